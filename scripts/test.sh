@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds and runs every test:
+#   1. the core libraries alone, without Qt (proves they need none);
+#   2. the whole program and its tests, headless.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh"
+export QT_QPA_PLATFORM=offscreen
+
+build() { # folder, cmake options...
+    local folder=$1; shift
+    cmake -S "$root" -B "$root/$folder" -G Ninja "$@" >/dev/null \
+        || { echo "error: cmake could not configure $folder" >&2; exit 1; }
+    cmake --build "$root/$folder" -j "$jobs" \
+        || { echo "error: the build in $folder failed" >&2; exit 1; }
+}
+
+echo "== core without Qt"
+build build-core -DCMAKE_BUILD_TYPE=Release -DBUILD_GUI=OFF
+ctest --test-dir "$root/build-core" -j "$jobs" --output-on-failure
+
+echo "== whole program"
+build build -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir "$root/build" -j "$jobs" --output-on-failure

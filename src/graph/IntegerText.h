@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The one integer conversion of the program, used for the numbers of a graph
+// file and for the generator's two edit fields. It accepts leading spaces, an
+// optional sign, then decimal digits or a hexadecimal number written as $1F,
+// x1F or 0x1F (either case of x). Anything else, trailing spaces included,
+// and any value outside the signed 32-bit range give no value.
+std::optional<std::int32_t> ParseInteger(std::string_view text);

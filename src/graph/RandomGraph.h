@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GraphState.h"
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A random simple graph from a vertex count and a density in percent, saved
+// as "random<k>.txt" under the first free number k.
+
+using RandomEngine = std::mt19937;
+
+constexpr int MinRandomVertices = 2;
+constexpr int MaxDensity = 100;
+
+// The generator's two edit fields, converted as the graph file's numbers are;
+// no value when the text is not a number or lies outside the allowed range.
+std::optional<int> VertexCountFromText(std::string_view text);
+std::optional<int> DensityFromText(std::string_view text);
+
+// Number of vertex pairs i < j of n vertices.
+int PairCount(int vertexCount);
+
+// density·K/100 rounded to the nearest integer, ties to the even one.
+int EdgeCountForDensity(int vertexCount, int density);
+
+// Draws edgeCount distinct pairs, each uniformly from those not drawn yet,
+// smaller vertex first, in the order drawn.
+std::vector<TEdge> DrawRandomEdges(int vertexCount, int edgeCount, RandomEngine& random);
+
+std::string RandomFileName(long long number);
+
+// Creates the first free random<k>.txt in the folder and writes the bytes.
+// Never overwrites a file; on failure removes what it created and throws an
+// IoError. Returns the path written.
+std::filesystem::path WriteNumberedGraphFile(const std::filesystem::path& folder, const std::string& bytes);
+
+// All of the above: draws the graph and writes its file. Returns the path.
+std::filesystem::path GenerateRandomGraphFile(const std::filesystem::path& folder, int vertexCount, int density,
+                                              RandomEngine& random);

@@ -1,0 +1,277 @@
+#include "GraphFile.h"
+#include "IoError.h"
+#include "RandomGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder()
+        : path_(fs::temp_directory_path() / ("random-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)))
+    {
+        fs::create_directories(path_);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+    void touch(const std::string& name) const { std::ofstream(path_ / name) << "keep"; }
+    std::set<std::string> names() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(path_))
+            found.insert(entry.path().filename().string());
+        return found;
+    }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct EntryCase {
+    std::string name;
+    std::string text;
+    std::optional<int> vertexCount;
+    std::optional<int> density;
+};
+
+class EntryTest : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(EntryTest, AcceptsOnlyTheAllowedRange)
+{
+    EXPECT_EQ(VertexCountFromText(GetParam().text), GetParam().vertexCount);
+    EXPECT_EQ(DensityFromText(GetParam().text), GetParam().density);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryTest,
+                         testing::Values(EntryCase{"one", "1", std::nullopt, 1},
+                                         EntryCase{"two", "2", 2, 2},
+                                         EntryCase{"twenty", "20", 20, 20},
+                                         EntryCase{"twenty_one", "21", std::nullopt, 21},
+                                         EntryCase{"zero", "0", std::nullopt, 0},
+                                         EntryCase{"hundred", "100", std::nullopt, 100},
+                                         EntryCase{"hundred_one", "101", std::nullopt, std::nullopt},
+                                         EntryCase{"minus_one", "-1", std::nullopt, std::nullopt},
+                                         EntryCase{"empty", "", std::nullopt, std::nullopt},
+                                         EntryCase{"letters", "abc", std::nullopt, std::nullopt},
+                                         EntryCase{"trailing_space", "6 ", std::nullopt, std::nullopt},
+                                         EntryCase{"leading_space", " 6", 6, 6},
+                                         EntryCase{"hexadecimal", "$14", 20, 20},
+                                         EntryCase{"hexadecimal_0x", "0x64", std::nullopt, 100}),
+                         [](const auto& info) { return info.param.name; });
+
+struct CountCase {
+    int vertexCount;
+    int density;
+    int edges;
+};
+
+class EdgeCountTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(EdgeCountTest, RoundsHalfToEven)
+{
+    EXPECT_EQ(EdgeCountForDensity(GetParam().vertexCount, GetParam().density), GetParam().edges);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EdgeCountTest,
+                         testing::Values(CountCase{6, 40, 6}, CountCase{5, 25, 2}, CountCase{3, 50, 2},
+                                         CountCase{20, 100, 190}, CountCase{20, 0, 0}, CountCase{2, 50, 0},
+                                         CountCase{2, 51, 1}, CountCase{7, 50, 10}, CountCase{20, 1, 2},
+                                         CountCase{4, 25, 2}, CountCase{20, 99, 188}));
+
+TEST(RandomGraphTest, DrawsDistinctPairsSmallerFirst)
+{
+    RandomEngine random(1);
+    for (int n = MinRandomVertices; n <= MaxVertices; ++n) {
+        const auto edges = DrawRandomEdges(n, PairCount(n), random);
+        ASSERT_EQ(edges.size(), std::size_t(PairCount(n)));
+        std::set<std::pair<int, int>> seen;
+        for (const TEdge& edge : edges) {
+            EXPECT_LT(edge.U, edge.V);
+            EXPECT_GE(edge.U, 1);
+            EXPECT_LE(edge.V, n);
+            EXPECT_TRUE(seen.insert({edge.U, edge.V}).second) << edge.U << " " << edge.V << " twice";
+        }
+    }
+}
+
+TEST(RandomGraphTest, EveryPairIsEquallyLikelyInEveryPosition)
+{
+    // 5 vertices, 3 of 10 pairs: each pair should come first in a tenth of
+    // the runs and be drawn at all in three tenths.
+    RandomEngine random(2024);
+    constexpr int runs = 100000;
+    std::map<std::pair<int, int>, int> first;
+    std::map<std::pair<int, int>, int> anywhere;
+    for (int run = 0; run < runs; ++run) {
+        const auto edges = DrawRandomEdges(5, 3, random);
+        ++first[{edges[0].U, edges[0].V}];
+        for (const TEdge& edge : edges)
+            ++anywhere[{edge.U, edge.V}];
+    }
+    ASSERT_EQ(first.size(), 10u);
+    for (const auto& [pair, count] : first)
+        EXPECT_NEAR(count, runs / 10, 600) << pair.first << "-" << pair.second;
+    for (const auto& [pair, count] : anywhere)
+        EXPECT_NEAR(count, runs * 3 / 10, 900) << pair.first << "-" << pair.second;
+}
+
+TEST(RandomGraphTest, SeededRunWritesTheExpectedBytes)
+{
+    TempFolder folder;
+    RandomEngine random(42);
+    RandomEngine replay(42);
+    const fs::path file = GenerateRandomGraphFile(folder.path(), 6, 40, random);
+    EXPECT_EQ(file.filename(), "random1.txt");
+
+    const auto edges = DrawRandomEdges(6, 6, replay);
+    std::string expected = "6";
+    for (const TEdge& edge : edges)
+        expected += "\r\n" + std::to_string(edge.U) + " " + std::to_string(edge.V);
+    EXPECT_EQ(ReadAll(file), expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 6);
+}
+
+TEST(RandomGraphTest, DensityZeroWritesTheCountAlone)
+{
+    TempFolder folder;
+    RandomEngine random(3);
+    EXPECT_EQ(ReadAll(GenerateRandomGraphFile(folder.path(), 9, 0, random)), "9");
+}
+
+TEST(RandomGraphTest, WrittenFileLoadsBackAsTheSameGraph)
+{
+    TempFolder folder;
+    RandomEngine random(5);
+    RandomEngine replay(5);
+    const fs::path file = GenerateRandomGraphFile(folder.path(), 20, 100, random);
+    GraphState graph;
+    LoadGraph(graph, file);
+    EXPECT_EQ(graph.VertexCount, 20);
+    ASSERT_EQ(graph.EdgeCount, 190);
+    const auto edges = DrawRandomEdges(20, 190, replay);
+    EXPECT_EQ(std::vector<TEdge>(graph.Edges.begin() + 1, graph.Edges.begin() + 191), edges);
+}
+
+TEST(RandomGraphTest, TakesTheFirstFreeNumber)
+{
+    RandomEngine random(9);
+    {
+        TempFolder folder;
+        folder.touch("random1.txt");
+        folder.touch("random2.txt");
+        EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 50, random).filename(), "random3.txt");
+        EXPECT_EQ(ReadAll(folder.path() / "random1.txt"), "keep");
+    }
+    {
+        TempFolder folder;
+        folder.touch("random2.txt");
+        EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 50, random).filename(), "random1.txt");
+        EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 50, random).filename(), "random3.txt");
+        EXPECT_EQ(ReadAll(folder.path() / "random2.txt"), "keep");
+    }
+}
+
+TEST(RandomGraphTest, NeverFollowsALinkOverAnotherFile)
+{
+    // A dangling link named random1.txt is not "existing" to a plain test,
+    // but creating through it would write somewhere else.
+    TempFolder folder;
+    fs::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "random1.txt");
+    RandomEngine random(4);
+    EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 100, random).filename(), "random2.txt");
+    EXPECT_FALSE(fs::exists(folder.path() / "elsewhere.txt"));
+}
+
+TEST(RandomGraphTest, UnwritableFolderGivesAClearErrorAndNoFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the failed-write test covers the clean-up";
+    TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    RandomEngine random(1);
+    try {
+        GenerateRandomGraphFile(folder.path(), 5, 50, random);
+        FAIL() << "wrote into a read-only folder";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), AccessDenied) << error.what();
+    }
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(RandomGraphTest, MissingFolderGivesAClearError)
+{
+    TempFolder folder;
+    RandomEngine random(1);
+    try {
+        GenerateRandomGraphFile(folder.path() / "gone", 5, 50, random);
+        FAIL() << "wrote into a missing folder";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), FileNotFound) << error.what();
+        EXPECT_NE(std::string(error.what()).find("random1.txt"), std::string::npos);
+    }
+}
+
+// A write that fails half-way, as on a full disk: the file-size limit makes
+// the system refuse bytes past the first few, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(RandomGraphTest, FailedWriteLeavesNothingBehind)
+{
+    TempFolder folder;
+    RandomEngine random(8);
+    {
+        FileSizeLimit limit(16);
+        try {
+            GenerateRandomGraphFile(folder.path(), 20, 100, random);
+            ADD_FAILURE() << "a failed write was reported as success";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.code(), DiskWriteError) << error.what();
+        }
+    }
+    EXPECT_TRUE(folder.names().empty());
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "BfsStepper.h"
+#include "GraphFile.h"
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline std::ostream& operator<<(std::ostream& out, StepKind kind)
+{
+    const char* names[] = {"Start", "Discovery", "Dequeue", "Finish"};
+    return out << names[static_cast<int>(kind)];
+}
+
+// A freshly loaded graph from its file text, as the window would hold it.
+inline GraphState Loaded(const std::string& text)
+{
+    std::istringstream in(text);
+    GraphState graph;
+    ApplyGraph(graph, ReadGraphText(in));
+    BuildAdjacency(graph);
+    return graph;
+}
+
+// Steps until the finish; the outcomes in order, the finish included.
+inline std::vector<StepOutcome> RunToFinish(GraphState& graph, int limit = 10000)
+{
+    std::vector<StepOutcome> outcomes;
+    do
+        outcomes.push_back(BfsStep(graph));
+    while (outcomes.back().Kind != StepKind::Finish && int(outcomes.size()) < limit);
+    return outcomes;
+}
