@@ -1,0 +1,19 @@
+#include "ImageView.h"
+
+#include "GraphPicture.h"
+
+#include <QPainter>
+
+ImageView::ImageView(QSize size, QWidget* parent)
+    : QWidget(parent)
+    , canvas_(NewCanvas(size, parent ? parent->devicePixelRatioF() : 1.0))
+{
+    setFixedSize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), canvas_);
+}

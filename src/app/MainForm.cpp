@@ -1,0 +1,374 @@
+#include "MainForm.h"
+
+#include "BfsStepper.h"
+#include "GraphFile.h"
+#include "GraphPicture.h"
+#include "ImageView.h"
+#include "LevelColors.h"
+#include "ProgramIcons.h"
+#include "Prompts.h"
+#include "QueueStrip.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSlider>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+constexpr QSize ClientSize(737, 521);
+constexpr QSize PictureSize(481, 481);
+constexpr QSize QueueStripSize(721, 17);
+constexpr int LblmsRightEdge = 216;
+
+QPushButton* NewButton(QWidget* parent, const QString& text, QStyle::StandardPixmap picture, QRect geometry)
+{
+    auto* button = new QPushButton(parent->style()->standardIcon(picture), text, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , prompts_(prompts)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(applicationTitle());
+    setWindowIcon(WindowIcon());
+    setFont(ProgramFont());
+    setFixedSize(ClientSize);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+
+    createControls();
+    connectHandlers();
+    setFocusOrder();
+    FormCreate();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QString TfrmMain::applicationTitle()
+{
+    return QStringLiteral("Обход в ширину, диаметр графа, радиус каждой вершины");
+}
+
+void TfrmMain::createControls()
+{
+    im = new ImageView(PictureSize, this);
+    im->move(8, 8);
+    im2 = new ImageView(QueueStripSize, this);
+    im2->move(8, 496);
+
+    // One pixel taller than 33, so that both lines of the finish caption fit.
+    lblNote = NewLabel(this, QStringLiteral("Обход из вершины №1"), QRect(493, 272, 241, 34));
+    lblNote->setFont(ProgramFont(15, true));
+    lblNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblNote->hide();
+
+    createRadiusGrid();
+
+    tmrAuto = new QTimer(this);
+    tmrAuto->setInterval(1000);
+
+    createManagementPanel();
+}
+
+void TfrmMain::createRadiusGrid()
+{
+    Radiuses = new QTableWidget(1, 2, this);
+    Radiuses->setGeometry(536, 312, 153, 177);
+    Radiuses->setHorizontalHeaderLabels({QStringLiteral("№ вершины"), QStringLiteral("Радиус")});
+    Radiuses->verticalHeader()->hide();
+    Radiuses->verticalHeader()->setDefaultSectionSize(18);
+    Radiuses->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Radiuses->horizontalHeader()->setStretchLastSection(true);
+    Radiuses->horizontalHeader()->setHighlightSections(false);
+    // 66 and 81, unless the key column's title needs a little more.
+    const int keyWidth = std::max(66, Radiuses->horizontalHeader()->sectionSizeHint(0));
+    Radiuses->setColumnWidth(0, keyWidth);
+    Radiuses->setColumnWidth(1, 147 - keyWidth);
+    Radiuses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Radiuses->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Radiuses->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Radiuses->setSelectionMode(QAbstractItemView::SingleSelection);
+    Radiuses->setShowGrid(true);
+    clearRadiusRows();
+}
+
+void TfrmMain::createManagementPanel()
+{
+    grbManagement = new QGroupBox(QStringLiteral("Панель управления"), this);
+    grbManagement->setGeometry(496, 8, 233, 257);
+    QWidget* panel = grbManagement;
+
+    btnLoadFile = NewButton(panel, QStringLiteral("Загрузить граф из файла"), QStyle::SP_DialogOpenButton,
+                            QRect(16, 24, 201, 33));
+    btnRandom = NewButton(panel, QStringLiteral("Случайно"), QStyle::SP_CustomBase, QRect(16, 56, 105, 41));
+    btnRandom->setIcon(DiceIcon());
+    edtNumOfV = NewEdit(panel, QStringLiteral("20"), QRect(120, 56, 33, 21));
+    lblVNote = NewLabel(panel, QStringLiteral("вершин"), QRect(156, 59, 39, 13));
+    edtE = NewEdit(panel, QStringLiteral("20"), QRect(120, 76, 33, 21));
+    lblENote = NewLabel(panel, QStringLiteral("% (плотность)"), QRect(156, 80, 72, 13));
+
+    btnStep = NewButton(panel, QStringLiteral("Шаг >>"), QStyle::SP_MediaSeekForward, QRect(16, 104, 201, 33));
+    btnAuto = NewButton(panel, QStringLiteral("Авто"), QStyle::SP_BrowserReload, QRect(16, 136, 201, 33));
+    setSteppingEnabled(false);
+
+    tbTime = new QSlider(Qt::Horizontal, panel);
+    tbTime->setGeometry(16, 179, 153, 25);
+    tbTime->setRange(100, 5000);
+    tbTime->setTickPosition(QSlider::TicksBelow);
+    tbTime->setTickInterval(450);
+    tbTime->setSingleStep(1);
+    tbTime->setPageStep(2);
+    tbTime->setValue(1000);
+    lblms = new QLabel(QStringLiteral("1000 ms"), panel);
+    lblms->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeLblms();
+
+    btnHelp = NewButton(panel, QStringLiteral("?"), QStyle::SP_MessageBoxQuestion, QRect(56, 216, 33, 33));
+    btnHelp->setToolTip(QStringLiteral("О программе"));
+    btnExit = NewButton(panel, QStringLiteral("Выход"), QStyle::SP_DialogCancelButton, QRect(104, 216, 81, 33));
+}
+
+void TfrmMain::connectHandlers()
+{
+    const auto on = [this](QPushButton* button, void (TfrmMain::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { handle(handler); });
+    };
+    on(btnLoadFile, &TfrmMain::btnLoadFileClick);
+    on(btnRandom, &TfrmMain::btnRandomClick);
+    on(btnStep, &TfrmMain::btnStepClick);
+    on(btnAuto, &TfrmMain::btnAutoClick);
+    on(btnHelp, &TfrmMain::btnHelpClick);
+    on(btnExit, &TfrmMain::btnExitClick);
+    connect(tmrAuto, &QTimer::timeout, this, [this] { handle(&TfrmMain::tmrAutoTimer); });
+    connect(tbTime, &QSlider::valueChanged, this, &TfrmMain::tbTimeChange);
+    // Exit is the window's cancel button: Escape anywhere presses it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, btnExit, &QPushButton::click);
+}
+
+void TfrmMain::setFocusOrder()
+{
+    const QWidget* order[] = {btnLoadFile, btnStep, btnAuto, btnHelp, btnExit, tbTime, btnRandom,
+                              edtNumOfV,   edtE,    Radiuses};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+    im->setFocusPolicy(Qt::NoFocus);
+    im2->setFocusPolicy(Qt::NoFocus);
+}
+
+void TfrmMain::handle(void (TfrmMain::*handler)())
+{
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+}
+
+void TfrmMain::showError(const std::exception& error)
+{
+    prompts_.showMessage(this, MessageIcon::Critical, applicationTitle(), QString::fromUtf8(error.what()) + '.');
+}
+
+void TfrmMain::FormCreate()
+{
+    random_.seed(static_cast<RandomEngine::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    btnHelp->setText(QString());
+}
+
+void TfrmMain::btnLoadFileClick()
+{
+    const QString fileName = prompts_.chooseFileToOpen(this, QDir::currentPath(), lastFileName_,
+                                                       QStringLiteral("Текстовые файлы (*.txt)"));
+    if (fileName.isEmpty())
+        return;
+    lastFileName_ = QFileInfo(fileName).fileName();
+    loadAndShow(fileName);
+}
+
+void TfrmMain::loadAndShow(const QString& fileName)
+{
+    // LoadGraph changes nothing unless the whole file is good.
+    LoadGraph(graph_, std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+    BuildAdjacency(graph_);
+    clearRadiusRows();
+    lblNote->hide();
+    ClearCanvas(im->canvas(), Qt::black);
+    Draw();
+    setSteppingEnabled(true);
+}
+
+void TfrmMain::btnRandomClick()
+{
+    // Both fields are checked before anything changes.
+    const auto vertexCount = VertexCountFromText(edtNumOfV->text().toStdString());
+    if (!vertexCount) {
+        prompts_.showMessage(this, MessageIcon::Warning, QStringLiteral("Ошибка"),
+                             QStringLiteral("Неверно задано количество вершин! Максимум: %1").arg(MaxVertices));
+        return;
+    }
+    const auto density = DensityFromText(edtE->text().toStdString());
+    if (!density) {
+        prompts_.showMessage(this, MessageIcon::Warning, QStringLiteral("Ошибка"),
+                             QStringLiteral("Неверно задана плотность графа!"));
+        return;
+    }
+    const std::filesystem::path file =
+        GenerateRandomGraphFile(QFile::encodeName(QDir::currentPath()).toStdString(), *vertexCount, *density, random_);
+    const QString name = QFile::decodeName(file.filename().c_str());
+    loadAndShow(QDir::current().filePath(name));
+    prompts_.showMessage(this, MessageIcon::Information, QStringLiteral("ОК"),
+                         QStringLiteral("Файл \"%1\" успешно сгенерирован и загружен!").arg(name));
+}
+
+void TfrmMain::btnStepClick()
+{
+    const StepOutcome outcome = BfsStep(graph_);
+    if (outcome.Kind == StepKind::Start) {
+        ClearCanvas(im->canvas(), Qt::white);
+        lblNote->show();
+    }
+    if (outcome.RadiusRecorded)
+        appendRadiusRow(outcome.Source, outcome.Radius);
+    lblNote->setText(QStringLiteral("Обход из вершины №%1").arg(graph_.StartVertex));
+    Draw();
+    if (outcome.Kind == StepKind::Finish) {
+        setSteppingEnabled(false);
+        lblNote->setText(QStringLiteral("Обход завершён!\nДиаметр графа: %1").arg(outcome.Diameter));
+        if (tmrAuto->isActive())
+            btnAutoClick();
+    }
+}
+
+void TfrmMain::btnAutoClick()
+{
+    if (tmrAuto->isActive()) {
+        tmrAuto->stop();
+        btnAuto->setText(QStringLiteral("Авто"));
+    } else {
+        tmrAuto->start();
+        btnAuto->setText(QStringLiteral("Стоп"));
+    }
+}
+
+void TfrmMain::tmrAutoTimer()
+{
+    btnStepClick();
+}
+
+void TfrmMain::tbTimeChange(int position)
+{
+    lblms->setText(QStringLiteral("%1 ms").arg(position));
+    placeLblms();
+    // On a running timer this restarts the period.
+    tmrAuto->setInterval(position);
+}
+
+void TfrmMain::btnHelpClick()
+{
+    prompts_.showMessage(this, MessageIcon::Information, QStringLiteral("О программе"),
+                         QStringLiteral("Обход в ширину: радиус каждой вершины и диаметр графа.\n"
+                                        "Учебная программа, написана в 2026 году."));
+}
+
+void TfrmMain::btnExitClick()
+{
+    tmrAuto->stop();
+    close();
+    QCoreApplication::exit(0);
+}
+
+void TfrmMain::Draw()
+{
+    PaintGraph(im->canvas(), graph_);
+    im->update();
+    DrawQueue();
+}
+
+void TfrmMain::DrawQueue()
+{
+    PaintQueue(im2->canvas(), graph_);
+    im2->update();
+}
+
+void TfrmMain::clearRadiusRows()
+{
+    // An empty grid still shows one empty row, which the first appended
+    // row then takes over.
+    Radiuses->setRowCount(1);
+    for (int column = 0; column < 2; ++column)
+        Radiuses->setItem(0, column, new QTableWidgetItem());
+    gridHasPlaceholderRow_ = true;
+}
+
+void TfrmMain::appendRadiusRow(int vertex, int radius)
+{
+    int row = Radiuses->rowCount();
+    if (gridHasPlaceholderRow_)
+        row = 0;
+    else
+        Radiuses->insertRow(row);
+    gridHasPlaceholderRow_ = false;
+
+    auto* key = new QTableWidgetItem(QString::number(vertex));
+    // The key column looks like the grid's fixed column.
+    key->setBackground(palette().color(QPalette::Button));
+    key->setFlags(Qt::ItemIsEnabled);
+    Radiuses->setItem(row, 0, key);
+    Radiuses->setItem(row, 1, new QTableWidgetItem(QString::number(radius)));
+    Radiuses->scrollToItem(key);
+}
+
+void TfrmMain::placeLblms()
+{
+    // Right-aligned and as wide as its text: the right edge stays put.
+    const int width = lblms->fontMetrics().horizontalAdvance(lblms->text());
+    lblms->setGeometry(LblmsRightEdge - width, 184, width, 13);
+}
+
+void TfrmMain::setSteppingEnabled(bool enabled)
+{
+    btnStep->setEnabled(enabled);
+    btnAuto->setEnabled(enabled);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class MessageIcon { Information, Warning, Critical };
+
+// Everything the window asks of the user goes through here: the open dialog
+// and the modal message boxes. Tests hand the window a fake instead.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The chosen file's path, or an empty string when the user cancels.
+    virtual QString chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
+                                     const QString& filter) = 0;
+
+    // A modal box with a caption, a text and one OK button.
+    virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) = 0;
+};
+
+// The real dialogs.
+class QtPrompts : public Prompts {
+public:
+    QString chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
+                             const QString& filter) override;
+    void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) override;
+};

@@ -1,0 +1,102 @@
+#include "GraphPicture.h"
+
+#include "LevelColors.h"
+#include "PaintText.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QSize LogicalSize(const QImage& canvas)
+{
+    return canvas.deviceIndependentSize().toSize();
+}
+
+// Shapes are drawn around pixel centres, so that a 1-pixel line lies
+// exactly on its pixels.
+QPointF Centre(QPoint pixel)
+{
+    return QPointF(pixel) + QPointF(0.5, 0.5);
+}
+
+void PaintEdges(QPainter& painter, const GraphState& graph, QSize size)
+{
+    const QPen treePen(QColor(0, 0, 255), 2);
+    const QPen otherPen(QColor(255, 0, 0), 1);
+    for (int i = 1; i <= graph.VertexCount; ++i) {
+        const QPointF from = Centre(VertexPosition(i, graph.VertexCount, size));
+        for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
+            const int v = graph.Adjacency[i][slot];
+            // Every edge is drawn from both ends, with the same style.
+            painter.setPen(v <= MaxVertices && graph.TreeEdge[i][v] ? treePen : otherPen);
+            painter.drawLine(from, Centre(VertexPosition(v, graph.VertexCount, size)));
+        }
+    }
+}
+
+void PaintRing(QPainter& painter, QPointF centre, int halfSize, const QColor& colour)
+{
+    painter.setPen(QPen(colour, RingPenWidth));
+    painter.drawEllipse(centre, halfSize, halfSize);
+}
+
+void PaintVertex(QPainter& painter, const GraphState& graph, int k, QSize size)
+{
+    const QPoint position = VertexPosition(k, graph.VertexCount, size);
+    const QPointF centre = Centre(position);
+    const int level = graph.Level[k];
+    painter.setBrush(LevelColor(level));
+    painter.setPen(QPen(QColor(0, 0, 255), 1));
+    painter.drawEllipse(centre, DiskHalfSize, DiskHalfSize);
+    if (k == graph.CurrentVertex)
+        PaintRing(painter, centre, CurrentRingHalfSize, QColor(255, 255, 0));
+    // Filled too: the source's ring covers its disk and any yellow ring.
+    if (k == graph.StartVertex)
+        PaintRing(painter, centre, SourceRingHalfSize, QColor(0, 255, 0));
+    PaintNumber(painter, k, position, level);
+}
+
+} // namespace
+
+QImage NewCanvas(QSize size, qreal devicePixelRatio)
+{
+    QImage canvas(size * devicePixelRatio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    canvas.fill(Qt::white);
+    return canvas;
+}
+
+QPoint VertexPosition(int vertex, int vertexCount, QSize pictureSize)
+{
+    const int cx = pictureSize.width() / 2;
+    const int cy = pictureSize.height() / 2;
+    const double step = 2 * std::numbers::pi / vertexCount;
+    const double angle = (vertex - 1) * step;
+    return QPoint(int(std::lround(std::sin(angle) * CircleRadius + cx)),
+                  int(std::lround(cy - std::cos(angle) * CircleRadius)));
+}
+
+void ClearCanvas(QImage& canvas, const QColor& pen)
+{
+    // Filled rather than stroked, so that the frame is exactly the outermost
+    // logical pixel at any pixel density.
+    QPainter painter(&canvas);
+    const QSize size = LogicalSize(canvas);
+    painter.fillRect(QRect(QPoint(0, 0), size), pen);
+    painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), Qt::white);
+}
+
+void PaintGraph(QImage& canvas, const GraphState& graph)
+{
+    if (graph.VertexCount < 1)
+        return;
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSize size = LogicalSize(canvas);
+    PaintEdges(painter, graph, size);
+    for (int k = 1; k <= std::min(graph.VertexCount, MaxVertices); ++k)
+        PaintVertex(painter, graph, k, size);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "GraphState.h"
+
+#include <QImage>
+#include <QPoint>
+
+constexpr int CircleRadius = 220;
+constexpr int DiskHalfSize = 12;
+constexpr int CurrentRingHalfSize = 10;
+constexpr int SourceRingHalfSize = 20;
+constexpr int RingPenWidth = 3;
+
+// A picture's drawing surface: white, of the given size in logical pixels,
+// with as many device pixels as the screen needs to stay sharp.
+QImage NewCanvas(QSize size, qreal devicePixelRatio = 1.0);
+
+// Where vertex k of n sits on the circle: vertex 1 straight above the
+// centre, the numbers going clockwise.
+QPoint VertexPosition(int vertex, int vertexCount, QSize pictureSize);
+
+// Paints a white rectangle over the whole canvas, outlined in the pen colour:
+// black after a load leaves a one-pixel frame, white leaves it plain.
+void ClearCanvas(QImage& canvas, const QColor& pen);
+
+// Paints the graph over whatever the canvas holds: every edge (tree edges
+// blue and 2 px wide, the others red and 1 px), then every vertex in its
+// level colour with its rings and number. Does not clear the canvas.
+void PaintGraph(QImage& canvas, const GraphState& graph);

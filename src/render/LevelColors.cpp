@@ -1,0 +1,54 @@
+#include "LevelColors.h"
+
+#include <array>
+
+namespace {
+
+const std::array<QRgb, 21> LevelPalette{
+    qRgb(0, 255, 255),   // 0 aqua
+    qRgb(0, 128, 0),     // 1 green
+    qRgb(128, 0, 0),     // 2 maroon
+    qRgb(128, 128, 0),   // 3 olive
+    qRgb(0, 0, 128),     // 4 navy
+    qRgb(128, 0, 128),   // 5 purple
+    qRgb(160, 160, 164), // 6 medium grey
+    qRgb(128, 128, 128), // 7 grey
+    qRgb(192, 192, 192), // 8 silver
+    qRgb(255, 0, 0),     // 9 red
+    qRgb(0, 255, 0),     // 10 lime
+    qRgb(255, 255, 0),   // 11 yellow
+    qRgb(128, 128, 128), // 12 grey
+    qRgb(0, 0, 255),     // 13 blue
+    qRgb(255, 0, 255),   // 14 fuchsia
+    qRgb(192, 192, 192), // 15 silver
+    qRgb(0, 128, 128),   // 16 teal
+    qRgb(255, 255, 255), // 17 white
+    qRgb(192, 220, 192), // 18 money green
+    qRgb(166, 202, 240), // 19 sky blue
+    qRgb(0, 0, 0),       // 20 black
+};
+
+} // namespace
+
+QColor LevelColor(int level)
+{
+    if (level < 0 || level >= int(LevelPalette.size()))
+        return Qt::black;
+    return QColor(LevelPalette[level]);
+}
+
+QColor NumberColor(int level)
+{
+    if (level == 10)
+        return QColor(255, 0, 0);
+    return LevelColor(20 - level);
+}
+
+QFont ProgramFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}

@@ -1,0 +1,211 @@
+#include "GraphPicture.h"
+#include "LevelColors.h"
+#include "PictureProbes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize Size(481, 481);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Aqua(0, 255, 255);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Yellow(255, 255, 0);
+const QColor Lime(0, 255, 0);
+
+struct LevelCase {
+    int level;
+    QColor fill;
+    QColor number;
+};
+
+class LevelColorTest : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelColorTest, FillAndNumber)
+{
+    EXPECT_EQ(LevelColor(GetParam().level), GetParam().fill);
+    EXPECT_EQ(NumberColor(GetParam().level), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LevelColorTest,
+                         testing::Values(LevelCase{0, Aqua, Black}, LevelCase{1, QColor(0, 128, 0), QColor(166, 202, 240)},
+                                         LevelCase{2, QColor(128, 0, 0), QColor(192, 220, 192)},
+                                         LevelCase{3, QColor(128, 128, 0), White},
+                                         LevelCase{6, QColor(160, 160, 164), QColor(255, 0, 255)},
+                                         LevelCase{7, QColor(128, 128, 128), Blue},
+                                         LevelCase{10, Lime, Red}, LevelCase{11, Yellow, Red},
+                                         LevelCase{19, QColor(166, 202, 240), QColor(0, 128, 0)},
+                                         LevelCase{20, Black, Aqua}, LevelCase{21, Black, Black},
+                                         LevelCase{-1, Black, Black}, LevelCase{-30, Black, Black}));
+
+struct PositionCase {
+    int vertex;
+    QPoint centre;
+};
+
+class FourVertexPositionTest : public testing::TestWithParam<PositionCase> {};
+
+TEST_P(FourVertexPositionTest, ClockwiseFromTheTop)
+{
+    EXPECT_EQ(VertexPosition(GetParam().vertex, 4, Size), GetParam().centre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Centres, FourVertexPositionTest,
+                         testing::Values(PositionCase{1, {240, 20}}, PositionCase{2, {460, 240}},
+                                         PositionCase{3, {240, 460}}, PositionCase{4, {20, 240}}));
+
+TEST(VertexPositionTest, TwentyVerticesStayOnTheCircle)
+{
+    for (int k = 1; k <= 20; ++k) {
+        const QPoint p = VertexPosition(k, 20, Size);
+        EXPECT_NEAR(std::hypot(p.x() - 240, p.y() - 240), 220, 0.75) << k;
+    }
+    EXPECT_EQ(VertexPosition(6, 20, Size), QPoint(460, 240));
+    EXPECT_EQ(VertexPosition(11, 20, Size), QPoint(240, 460));
+}
+
+QImage Painted(const GraphState& graph)
+{
+    QImage canvas = NewCanvas(Size);
+    PaintGraph(canvas, graph);
+    return canvas;
+}
+
+// The fill of a disk just below its number, inside any current-vertex ring.
+QColor FillOf(const QImage& image, QPoint centre)
+{
+    return At(image, centre.x(), centre.y() + 7);
+}
+
+QRect NumberBox(QPoint centre)
+{
+    return QRect(centre - QPoint(7, 7), QSize(15, 15));
+}
+
+TEST(GraphPictureTest, DiskColoursFollowTheLevels)
+{
+    GraphState graph = LoadedGraph("5");
+    graph.CurrentVertex = 0;
+    const int levels[] = {0, 1, 2, 3, 10};
+    for (int k = 1; k <= 5; ++k)
+        graph.Level[k] = levels[k - 1];
+    const QImage image = Painted(graph);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE("vertex " + std::to_string(k) + ", level " + std::to_string(levels[k - 1]));
+        const QPoint centre = VertexPosition(k, 5, Size);
+        EXPECT_EQ(FillOf(image, centre), LevelColor(levels[k - 1]));
+        EXPECT_TRUE(Near(At(image, centre.x() + 12, centre.y()), Blue)) << "disk outline";
+        EXPECT_GT(CountOf(image, NumberBox(centre), NumberColor(levels[k - 1])), 5) << "number";
+    }
+}
+
+TEST(GraphPictureTest, AfterALoadVertexOneHasTheYellowRingAndNoSourceRing)
+{
+    const GraphState graph = LoadedGraph("4 1 3 2 4 1 2");
+    const QImage image = Painted(graph);
+    const QPoint one = VertexPosition(1, 4, Size);
+    EXPECT_EQ(At(image, one.x() + 10, one.y()), Yellow);
+    EXPECT_EQ(At(image, one.x(), one.y() - 10), Yellow);
+    for (int k = 1; k <= 4; ++k) {
+        const QPoint centre = VertexPosition(k, 4, Size);
+        EXPECT_EQ(FillOf(image, centre), Aqua) << k;
+        EXPECT_GT(CountOf(image, NumberBox(centre), Black), 5) << k;
+        EXPECT_EQ(CountOf(image, QRect(centre - QPoint(22, 22), QSize(45, 45)), Lime), 0) << k;
+        if (k != 1)
+            EXPECT_EQ(CountOf(image, QRect(centre - QPoint(12, 12), QSize(25, 25)), Yellow), 0) << k;
+    }
+}
+
+TEST(GraphPictureTest, SourceRingCoversTheDiskAndTheYellowRing)
+{
+    GraphState graph = LoadedGraph("4 1 3 2 4 1 2");
+    graph.StartVertex = 1; // right after the first start step
+    const QImage image = Painted(graph);
+    const QPoint one = VertexPosition(1, 4, Size);
+    EXPECT_EQ(At(image, one.x() + 20, one.y()), Lime);
+    EXPECT_EQ(At(image, one.x() - 20, one.y()), Lime);
+    EXPECT_EQ(At(image, one.x(), one.y() + 15), Aqua) << "filled inside the ring";
+    EXPECT_EQ(At(image, one.x() + 12, one.y()), Aqua) << "own disk outline covered";
+    EXPECT_EQ(CountOf(image, QRect(one - QPoint(20, 20), QSize(41, 41)), Yellow), 0);
+}
+
+TEST(GraphPictureTest, TreeEdgesAreBlueAndTwoPixelsWideOthersRedAndOne)
+{
+    // 1-3 is vertical through x 240, 2-4 horizontal through y 240.
+    GraphState graph = LoadedGraph("4 1 3 2 4");
+    graph.TreeEdge[1][3] = graph.TreeEdge[3][1] = true;
+    const QImage image = Painted(graph);
+
+    EXPECT_EQ(At(image, 240, 130), Blue);
+    const QColor beside = At(image, 241, 130);
+    EXPECT_NE(beside, White) << "a 2-pixel line spills over its centre pixel";
+    EXPECT_GT(beside.blue(), beside.red());
+    EXPECT_EQ(At(image, 243, 130), White);
+
+    EXPECT_EQ(At(image, 130, 240), Red);
+    EXPECT_EQ(At(image, 130, 239), White);
+    EXPECT_EQ(At(image, 130, 241), White);
+}
+
+TEST(GraphPictureTest, EdgelessGraphShowsOnlyDisks)
+{
+    const QImage image = Painted(LoadedGraph("4"));
+    EXPECT_EQ(At(image, 240, 240), White);
+    EXPECT_EQ(At(image, 130, 240), White);
+    EXPECT_EQ(At(image, 350, 130), White);
+    EXPECT_EQ(FillOf(image, VertexPosition(3, 4, Size)), Aqua);
+}
+
+TEST(GraphPictureTest, DiscoveredVertexIsGreenWithSkyBlueNumberOnABlueEdge)
+{
+    GraphState graph = LoadedGraph("2 1 2");
+    graph.StartVertex = 1;
+    graph.CurrentVertex = 2;
+    graph.Level[2] = 1;
+    graph.TreeEdge[1][2] = graph.TreeEdge[2][1] = true;
+    const QImage image = Painted(graph);
+    const QPoint two = VertexPosition(2, 2, Size);
+    EXPECT_EQ(two, QPoint(240, 460));
+    EXPECT_EQ(At(image, 240, 330), Blue);
+    EXPECT_EQ(At(image, two.x() + 10, two.y()), Yellow);
+    EXPECT_GT(CountOf(image, NumberBox(two), QColor(166, 202, 240)), 5);
+    EXPECT_EQ(FillOf(image, two), QColor(0, 128, 0));
+}
+
+TEST(GraphPictureTest, ClearingWithBlackLeavesAFrameWithWhiteNone)
+{
+    QImage canvas = NewCanvas(Size);
+    canvas.fill(Qt::red);
+    ClearCanvas(canvas, Qt::black);
+    for (const QPoint p : {QPoint(0, 0), QPoint(480, 0), QPoint(0, 480), QPoint(480, 480), QPoint(240, 0), QPoint(0, 240)})
+        EXPECT_EQ(At(canvas, p.x(), p.y()), Black) << p.x() << "," << p.y();
+    EXPECT_EQ(At(canvas, 1, 1), White);
+    EXPECT_EQ(At(canvas, 479, 479), White);
+    EXPECT_EQ(At(canvas, 240, 240), White);
+
+    ClearCanvas(canvas, Qt::white);
+    EXPECT_EQ(CountOf(canvas, canvas.rect(), White), 481 * 481);
+}
+
+TEST(GraphPictureTest, PaintingDoesNotClear)
+{
+    QImage canvas = NewCanvas(Size);
+    canvas.setPixelColor(100, 100, Red);
+    PaintGraph(canvas, LoadedGraph("3 1 2"));
+    EXPECT_EQ(At(canvas, 100, 100), Red);
+}
+
+TEST(GraphPictureTest, HighDensityCanvasKeepsTheGeometry)
+{
+    QImage canvas = NewCanvas(Size, 2.0);
+    ASSERT_EQ(canvas.width(), 962);
+    ClearCanvas(canvas, Qt::black);
+    PaintGraph(canvas, LoadedGraph("4"));
+    EXPECT_EQ(At(canvas, 2 * 240 + 1, 2 * 27), Aqua) << "vertex 1 below its number";
+    EXPECT_EQ(At(canvas, 0, 0), Black);
+    EXPECT_EQ(At(canvas, 961, 961), Black);
+}
+
+} // namespace
