@@ -107,6 +107,15 @@ void TfrmMain::createControls()
     tmrAuto->setInterval(1000);
 
     createManagementPanel();
+
+    // Named as the handlers and the tests know them.
+    for (auto [control, name] : {std::pair<QObject*, const char*>{im, "im"}, {im2, "im2"}, {lblNote, "lblNote"},
+                                 {Radiuses, "Radiuses"}, {tmrAuto, "tmrAuto"}, {grbManagement, "grbManagement"},
+                                 {btnLoadFile, "btnLoadFile"}, {btnRandom, "btnRandom"}, {edtNumOfV, "edtNumOfV"},
+                                 {lblVNote, "lblVNote"}, {edtE, "edtE"}, {lblENote, "lblENote"}, {btnStep, "btnStep"},
+                                 {btnAuto, "btnAuto"}, {tbTime, "tbTime"}, {lblms, "lblms"}, {btnHelp, "btnHelp"},
+                                 {btnExit, "btnExit"}})
+        control->setObjectName(QLatin1String(name));
 }
 
 void TfrmMain::createRadiusGrid()
@@ -128,6 +137,7 @@ void TfrmMain::createRadiusGrid()
     Radiuses->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Radiuses->setSelectionMode(QAbstractItemView::SingleSelection);
     Radiuses->setShowGrid(true);
+    Radiuses->setTabKeyNavigation(false); // Tab leaves the grid, as everywhere else
     clearRadiusRows();
 }
 

@@ -187,12 +187,12 @@ GraphText ReadGraphFile(const std::filesystem::path& fileName)
     const std::string shownName = fileName.filename().string();
     std::error_code ignored;
     if (std::filesystem::is_directory(fileName, ignored))
-        throw SystemIoError(EISDIR, shownName, DiskReadError);
+        throw SystemIoError(EISDIR, shownName, FileAction::Open);
 
     errno = 0;
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
-        throw SystemIoError(errno, shownName, FileNotFound);
+        throw SystemIoError(errno, shownName, FileAction::Open);
     try {
         return ReadGraphText(in);
     } catch (const std::ios_base::failure&) {

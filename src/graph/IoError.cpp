@@ -2,39 +2,59 @@
 
 #include <cerrno>
 
-int IoCodeFromErrno(int error, int otherwise)
+namespace {
+
+IoError OpenError(int error, const std::string& quoted)
 {
     switch (error) {
     case ENOENT:
-        return FileNotFound;
+        return IoError(FileNotFound, "файл " + quoted + " не найден");
     case ENOTDIR:
-        return PathNotFound;
+        return IoError(PathNotFound, "путь к файлу " + quoted + " не найден");
+    case EISDIR:
+        return IoError(AccessDenied, quoted + " — это папка, а не файл");
     case EACCES:
     case EPERM:
-    case EROFS:
-    case EISDIR:
-        return AccessDenied;
+        return IoError(AccessDenied, "нет доступа к файлу " + quoted);
     default:
-        return otherwise;
+        return IoError(DiskReadError, "не удалось прочитать файл " + quoted);
     }
 }
 
-IoError SystemIoError(int error, const std::string& fileName, int otherwise)
+IoError CreateError(int error, const std::string& quoted)
 {
-    const int code = IoCodeFromErrno(error, otherwise);
-    const std::string quoted = "\"" + fileName + "\"";
-    switch (code) {
-    case FileNotFound:
-        return IoError(code, "файл " + quoted + " не найден");
-    case PathNotFound:
-        return IoError(code, "путь к файлу " + quoted + " не найден");
-    case AccessDenied:
-        if (error == EISDIR)
-            return IoError(code, quoted + " — это папка, а не файл");
-        return IoError(code, "нет доступа к файлу " + quoted);
-    case DiskWriteError:
-        return IoError(code, "не удалось записать файл " + quoted + " (диск полон?)");
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return IoError(PathNotFound, "папка для файла " + quoted + " не найдена");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return IoError(AccessDenied, "нет права создать файл " + quoted + " в этой папке");
     default:
-        return IoError(code, "не удалось прочитать файл " + quoted);
+        return IoError(DiskWriteError, "не удалось создать файл " + quoted);
     }
+}
+
+IoError WriteError(int error, const std::string& quoted)
+{
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        return IoError(DiskWriteError, "не удалось записать файл " + quoted + ": на диске нет места");
+    return IoError(DiskWriteError, "не удалось записать файл " + quoted);
+}
+
+} // namespace
+
+IoError SystemIoError(int error, const std::string& fileName, FileAction action)
+{
+    const std::string quoted = "\"" + fileName + "\"";
+    switch (action) {
+    case FileAction::Open:
+        return OpenError(error, quoted);
+    case FileAction::Create:
+        return CreateError(error, quoted);
+    case FileAction::Write:
+        break;
+    }
+    return WriteError(error, quoted);
 }

@@ -35,8 +35,8 @@ private:
     int code_;
 };
 
-// Maps an errno value of a failed open, create or write to an error code.
-int IoCodeFromErrno(int error, int otherwise);
+enum class FileAction { Open, Create, Write };
 
-// The usual wording for such a failure, naming the file.
-IoError SystemIoError(int error, const std::string& fileName, int otherwise);
+// The error for a failed system call on a file (error is the errno value),
+// with a code and wording that fit what was being done.
+IoError SystemIoError(int error, const std::string& fileName, FileAction action);

@@ -100,11 +100,11 @@ std::filesystem::path WriteNumberedGraphFile(const std::filesystem::path& folder
         if (!file) {
             if (errno == EEXIST)
                 continue;
-            throw SystemIoError(errno, path.filename().string(), DiskWriteError);
+            throw SystemIoError(errno, path.filename().string(), FileAction::Create);
         }
         if (const int error = WriteAndClose(std::move(file), bytes)) {
             std::filesystem::remove(path, ignored);
-            throw SystemIoError(error, path.filename().string(), DiskWriteError);
+            throw SystemIoError(error, path.filename().string(), FileAction::Write);
         }
         return path;
     }

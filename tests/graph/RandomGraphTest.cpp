@@ -230,7 +230,7 @@ TEST(RandomGraphTest, MissingFolderGivesAClearError)
         GenerateRandomGraphFile(folder.path() / "gone", 5, 50, random);
         FAIL() << "wrote into a missing folder";
     } catch (const IoError& error) {
-        EXPECT_EQ(error.code(), FileNotFound) << error.what();
+        EXPECT_EQ(error.code(), PathNotFound) << error.what();
         EXPECT_NE(std::string(error.what()).find("random1.txt"), std::string::npos);
     }
 }
@@ -269,6 +269,7 @@ TEST(RandomGraphTest, FailedWriteLeavesNothingBehind)
             ADD_FAILURE() << "a failed write was reported as success";
         } catch (const IoError& error) {
             EXPECT_EQ(error.code(), DiskWriteError) << error.what();
+            EXPECT_NE(std::string(error.what()).find("нет места"), std::string::npos) << error.what();
         }
     }
     EXPECT_TRUE(folder.names().empty());

@@ -1,0 +1,325 @@
+#include "GraphPicture.h"
+#include "WindowFixture.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+
+const QString Title = QStringLiteral("Обход в ширину, диаметр графа, радиус каждой вершины");
+
+TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
+{
+    EXPECT_EQ(window->windowTitle(), Title);
+    EXPECT_EQ(window->size(), QSize(737, 521));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
+
+    const struct {
+        QWidget* control;
+        QRect geometry;
+        QString text;
+    } controls[] = {
+        {window->im, {8, 8, 481, 481}, {}},
+        {window->im2, {8, 496, 721, 17}, {}},
+        {window->grbManagement, {496, 8, 233, 257}, "Панель управления"},
+        {window->btnLoadFile, {16, 24, 201, 33}, "Загрузить граф из файла"},
+        {window->btnRandom, {16, 56, 105, 41}, "Случайно"},
+        {window->edtNumOfV, {120, 56, 33, 21}, "20"},
+        {window->edtE, {120, 76, 33, 21}, "20"},
+        {window->btnStep, {16, 104, 201, 33}, "Шаг >>"},
+        {window->btnAuto, {16, 136, 201, 33}, "Авто"},
+        {window->tbTime, {16, 179, 153, 25}, {}},
+        {window->btnHelp, {56, 216, 33, 33}, ""},
+        {window->btnExit, {104, 216, 81, 33}, "Выход"},
+        {window->Radiuses, {536, 312, 153, 177}, {}},
+    };
+    for (const auto& c : controls) {
+        EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
+        if (auto* button = qobject_cast<QPushButton*>(c.control)) {
+            EXPECT_EQ(button->text(), c.text);
+            EXPECT_FALSE(button->icon().isNull()) << c.text.toStdString();
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(c.control))
+            EXPECT_EQ(edit->text(), c.text);
+    }
+    EXPECT_EQ(window->grbManagement->title(), "Панель управления");
+
+    EXPECT_FALSE(window->btnStep->isEnabled());
+    EXPECT_FALSE(window->btnAuto->isEnabled());
+    EXPECT_TRUE(window->btnLoadFile->isEnabled());
+    EXPECT_TRUE(window->btnRandom->isEnabled());
+    EXPECT_TRUE(window->lblNote->isHidden());
+    EXPECT_TRUE(window->lblNote->font().bold());
+    EXPECT_FALSE(window->tmrAuto->isActive());
+    EXPECT_EQ(window->tmrAuto->interval(), 1000);
+
+    EXPECT_EQ(window->tbTime->minimum(), 100);
+    EXPECT_EQ(window->tbTime->maximum(), 5000);
+    EXPECT_EQ(window->tbTime->value(), 1000);
+    EXPECT_EQ(window->tbTime->tickInterval(), 450);
+    EXPECT_EQ(window->tbTime->singleStep(), 1);
+    EXPECT_EQ(window->tbTime->pageStep(), 2);
+    EXPECT_EQ(window->lblms->text(), "1000 ms");
+    EXPECT_EQ(window->lblms->geometry().right() + 1, 216);
+
+    EXPECT_EQ(window->Radiuses->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "");
+    EXPECT_EQ(window->Radiuses->horizontalHeaderItem(0)->text(), "№ вершины");
+    EXPECT_EQ(window->Radiuses->horizontalHeaderItem(1)->text(), "Радиус");
+    EXPECT_EQ(window->Radiuses->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST_F(WindowTest, EveryCaptionFitsItsControl)
+{
+    for (QLabel* label : {window->lblVNote, window->lblENote, window->lblms})
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    for (QPushButton* button : {window->btnLoadFile, window->btnRandom, window->btnStep, window->btnAuto, window->btnExit})
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+    const QFontMetrics note(window->lblNote->font());
+    EXPECT_LE(2 * note.lineSpacing(), window->lblNote->height());
+    EXPECT_LE(note.horizontalAdvance("Обход из вершины №20"), window->lblNote->width());
+    auto* header = window->Radiuses->horizontalHeader();
+    EXPECT_LE(header->sectionSizeHint(0), header->sectionSize(0));
+}
+
+TEST_F(WindowTest, LoadEnablesSteppingAndDrawsTheGraph)
+{
+    load("4\r\n1 3\r\n2 4\r\n1 2");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(QDir(prompts.dialogs[0].folder), QDir(folder.path()));
+    EXPECT_EQ(prompts.dialogs[0].filter, "Текстовые файлы (*.txt)");
+    EXPECT_TRUE(prompts.messages.empty());
+
+    EXPECT_EQ(window->graph().VertexCount, 4);
+    EXPECT_TRUE(window->btnStep->isEnabled());
+    EXPECT_TRUE(window->btnAuto->isEnabled());
+    const QImage& picture = window->im->canvas();
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::black)) << "frame of the load";
+    EXPECT_EQ(picture.pixelColor(240, 27), QColor(0, 255, 255)) << "vertex 1";
+    EXPECT_EQ(picture.pixelColor(250, 20), QColor(255, 255, 0)) << "yellow ring of vertex 1";
+
+    // The dialog offers the last chosen name the next time.
+    click(window->btnLoadFile);
+    ASSERT_EQ(prompts.dialogs.size(), 2u);
+    EXPECT_EQ(prompts.dialogs[1].startName, "graph.txt");
+}
+
+TEST_F(WindowTest, LoadEmptiesTheGridAndHidesTheNote)
+{
+    load("2 1 2");
+    for (int call = 0; call < 4; ++call)
+        click(window->btnStep);
+    ASSERT_EQ(cell(0, 0), "1");
+    ASSERT_TRUE(window->lblNote->isVisible() || !window->lblNote->isHidden());
+
+    load("3 1 2");
+    EXPECT_EQ(window->Radiuses->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), "");
+    EXPECT_TRUE(window->lblNote->isHidden());
+    const QImage& strip = window->im2->canvas();
+    EXPECT_EQ(strip.pixelColor(2, 8), QColor(Qt::white)) << "no queue left from the old traversal";
+}
+
+TEST_F(WindowTest, CancelledDialogChangesNothing)
+{
+    load("2 1 2");
+    click(window->btnStep);
+    const GraphState before = window->graph();
+    const QImage picture = window->im->canvas().copy();
+
+    click(window->btnLoadFile); // no answer queued: cancelled
+    EXPECT_EQ(window->graph(), before);
+    EXPECT_EQ(window->im->canvas(), picture);
+    EXPECT_TRUE(window->btnStep->isEnabled());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(WindowTest, FailedLoadShowsOneErrorAndChangesNothing)
+{
+    load("2 1 2");
+    click(window->btnStep);
+    click(window->btnStep);
+    const GraphState before = window->graph();
+    const QImage picture = window->im->canvas().copy();
+    const QImage strip = window->im2->canvas().copy();
+
+    load("3\r\n1 2\r\n2 1a", "bad.txt");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const auto& error = prompts.messages[0];
+    EXPECT_EQ(error.icon, MessageIcon::Critical);
+    EXPECT_EQ(error.caption, Title);
+    EXPECT_EQ(error.text, "Ошибка ввода-вывода 106: \"1a\" — не целое число (строка 3, позиция 3).");
+    EXPECT_EQ(window->graph(), before);
+    EXPECT_EQ(window->im->canvas(), picture);
+    EXPECT_EQ(window->im2->canvas(), strip);
+    EXPECT_TRUE(window->btnStep->isEnabled());
+    EXPECT_FALSE(window->lblNote->isHidden());
+
+    click(window->btnStep); // still usable
+    EXPECT_EQ(window->graph().QueueLength, 1);
+}
+
+TEST_F(WindowTest, TwoVerticesStepToTheDiameter)
+{
+    load("2 1 2");
+    const struct {
+        QString note;
+        int rows; // filled grid rows after the call
+    } calls[] = {
+        {"Обход из вершины №1", 0}, {"Обход из вершины №1", 0}, {"Обход из вершины №1", 0},
+        {"Обход из вершины №1", 1}, {"Обход из вершины №2", 1}, {"Обход из вершины №2", 1},
+        {"Обход из вершины №2", 1}, {"Обход из вершины №2", 2}, {"Обход завершён!\nДиаметр графа: 1", 2},
+    };
+    for (int call = 0; call < 9; ++call) {
+        SCOPED_TRACE("call " + std::to_string(call + 1));
+        click(window->btnStep);
+        EXPECT_FALSE(window->lblNote->isHidden());
+        EXPECT_EQ(window->lblNote->text(), calls[call].note);
+        EXPECT_EQ(window->Radiuses->rowCount(), std::max(1, calls[call].rows));
+        EXPECT_EQ(window->btnStep->isEnabled(), call < 8);
+        EXPECT_EQ(window->btnAuto->isEnabled(), call < 8);
+    }
+    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, 1), "1");
+    EXPECT_EQ(cell(1, 0), "2");
+    EXPECT_EQ(cell(1, 1), "1");
+    EXPECT_EQ(window->im2->canvas().pixelColor(2, 8), QColor(Qt::white)) << "empty queue at the finish";
+}
+
+TEST_F(WindowTest, StartStepClearsThePictureWhite)
+{
+    load("2 1 2");
+    click(window->btnStep);
+    const QImage& picture = window->im->canvas();
+    EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::white)) << "the load's frame is gone";
+    EXPECT_EQ(picture.pixelColor(260, 20), QColor(0, 255, 0)) << "source ring of vertex 1";
+    const QImage& strip = window->im2->canvas();
+    EXPECT_EQ(strip.pixelColor(2, 8), QColor(0, 255, 255)) << "the source queued";
+}
+
+TEST_F(WindowTest, DrawRepaintsTheQueueStripToo)
+{
+    load("3 1 2");
+    window->im2->canvas().fill(Qt::red);
+    window->Draw();
+    EXPECT_EQ(window->im2->canvas().pixelColor(100, 8), QColor(Qt::white));
+}
+
+TEST_F(WindowTest, AutoPressedTwiceStepsNothing)
+{
+    load("2 1 2");
+    const GraphState before = window->graph();
+    click(window->btnAuto);
+    EXPECT_TRUE(window->tmrAuto->isActive());
+    EXPECT_EQ(window->btnAuto->text(), "Стоп");
+    click(window->btnAuto);
+    EXPECT_FALSE(window->tmrAuto->isActive());
+    EXPECT_EQ(window->btnAuto->text(), "Авто");
+    EXPECT_EQ(window->graph(), before);
+}
+
+TEST_F(WindowTest, TimerRunsToTheFinishAndStops)
+{
+    load("3 1 2 2 3");
+    window->tmrAuto->setInterval(5);
+    click(window->btnAuto);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->graph().Finished; }, 5000));
+    EXPECT_FALSE(window->tmrAuto->isActive());
+    EXPECT_EQ(window->btnAuto->text(), "Авто");
+    EXPECT_EQ(window->lblNote->text(), "Обход завершён!\nДиаметр графа: 2");
+    EXPECT_EQ(window->Radiuses->rowCount(), 3);
+}
+
+TEST_F(WindowTest, TrackBarSetsTheIntervalAndRestartsTheTimer)
+{
+    load("2 1 2");
+    click(window->btnAuto);
+    window->tbTime->setValue(250);
+    EXPECT_EQ(window->lblms->text(), "250 ms");
+    EXPECT_EQ(window->tmrAuto->interval(), 250);
+    EXPECT_TRUE(window->tmrAuto->isActive());
+    EXPECT_EQ(window->lblms->geometry().right() + 1, 216);
+    const int remaining = window->tmrAuto->remainingTime();
+    EXPECT_GT(remaining, 200) << "a full new period after the change";
+
+    window->tbTime->setValue(5000);
+    EXPECT_EQ(window->lblms->text(), "5000 ms");
+    window->tbTime->setValue(99999);
+    EXPECT_EQ(window->lblms->text(), "5000 ms") << "never outside 100 to 5000";
+}
+
+TEST_F(WindowTest, LoadWhileTheTimerRunsKeepsItRunning)
+{
+    load("3 1 2 2 3");
+    click(window->btnAuto);
+    for (int call = 0; call < 4; ++call)
+        click(window->btnStep);
+    load("2 1 2", "other.txt");
+    EXPECT_TRUE(window->tmrAuto->isActive());
+    EXPECT_EQ(window->btnAuto->text(), "Стоп");
+    window->tmrAuto->setInterval(1);
+    QTest::qWaitFor([&] { return window->graph().StartVertex != 0; }, 2000);
+    EXPECT_EQ(window->graph().StartVertex, 1) << "the new graph starts from vertex 1";
+    EXPECT_EQ(window->graph().VertexCount, 2);
+}
+
+TEST_F(WindowTest, AboutBoxHasTwoLines)
+{
+    click(window->btnHelp);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].caption, "О программе");
+    EXPECT_EQ(prompts.messages[0].text.count('\n'), 1);
+    EXPECT_TRUE(prompts.messages[0].text.contains("2026"));
+}
+
+TEST_F(WindowTest, TabFollowsTheControlPanelOrder)
+{
+    load("2 1 2");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->btnLoadFile->setFocus();
+    const QWidget* expected[] = {window->btnStep,   window->btnAuto,   window->btnHelp, window->btnExit,
+                                 window->tbTime,    window->btnRandom, window->edtNumOfV, window->edtE,
+                                 window->Radiuses,  window->btnLoadFile};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    window->close();
+}
+
+struct QuitCase {
+    const char* name;
+    bool timerRunning;
+    bool byEscape;
+};
+
+class QuitTest : public WindowTest, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitTest, ClosesAtOnce)
+{
+    load("2 1 2");
+    if (GetParam().timerRunning)
+        click(window->btnAuto);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    if (GetParam().byEscape)
+        QTest::keyClick(window->edtE, Qt::Key_Escape);
+    else
+        click(window->btnExit);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->tmrAuto->isActive());
+    EXPECT_TRUE(prompts.messages.empty()) << "no confirmation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
+                         testing::Values(QuitCase{"exit_button", false, false}, QuitCase{"exit_button_timer", true, false},
+                                         QuitCase{"escape", false, true}, QuitCase{"escape_timer", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ImageView.h"
+#include "MainForm.h"
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+// Stands in for the dialogs: hands out queued file names and records every
+// message, so no test waits on a modal box.
+class FakePrompts : public Prompts {
+public:
+    struct Dialog {
+        QString folder;
+        QString startName;
+        QString filter;
+    };
+    struct Message {
+        MessageIcon icon;
+        QString caption;
+        QString text;
+    };
+
+    std::deque<QString> answers; // an empty name is a cancelled dialog
+    std::vector<Dialog> dialogs;
+    std::vector<Message> messages;
+
+    QString chooseFileToOpen(QWidget*, const QString& folder, const QString& startName, const QString& filter) override
+    {
+        dialogs.push_back({folder, startName, filter});
+        if (answers.empty())
+            return {};
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    void showMessage(QWidget*, MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        messages.push_back({icon, caption, text});
+    }
+};
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// A window of its own in a temporary working folder, so that generated
+// files never land in the project tree.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        window = std::make_unique<TfrmMain>(prompts);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(previousFolder);
+        QApplication::processEvents();
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left open";
+    }
+
+    QString writeFile(const QString& name, const std::string& bytes) const
+    {
+        const QString path = folder.filePath(name);
+        std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+        return path;
+    }
+
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void load(const std::string& bytes, const QString& name = QStringLiteral("graph.txt"))
+    {
+        prompts.answers.push_back(writeFile(name, bytes));
+        click(window->btnLoadFile);
+    }
+
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem* item = window->Radiuses->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    QString previousFolder;
+    QTemporaryDir folder;
+    FakePrompts prompts;
+    std::unique_ptr<TfrmMain> window;
+};
