@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test:
 #   1. the core libraries alone, without Qt (proves they need none);
-#   2. the whole program and its tests, headless.
+#   2. the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. a short run of the fuzzers (scripts/fuzz.sh runs them longer);
+#   4. the whole program and its tests, headless (the summary CI reads).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 export QT_QPA_PLATFORM=offscreen
 
 build() { # folder, cmake options...
@@ -20,6 +22,13 @@ build() { # folder, cmake options...
 echo "== core without Qt"
 build build-core -DCMAKE_BUILD_TYPE=Release -DBUILD_GUI=OFF
 ctest --test-dir "$root/build-core" -j "$jobs" --output-on-failure
+
+echo "== everything under AddressSanitizer and UBSan"
+build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENABLE_SANITIZERS=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+
+echo "== fuzzers, briefly"
+"$root/scripts/fuzz.sh" 30
 
 echo "== whole program"
 build build -DCMAKE_BUILD_TYPE=Release

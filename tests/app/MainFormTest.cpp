@@ -297,6 +297,8 @@ struct QuitCase {
     const char* name;
     bool timerRunning;
     bool byEscape;
+
+    friend void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class QuitTest : public WindowTest, public testing::WithParamInterface<QuitCase> {};

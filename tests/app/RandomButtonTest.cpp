@@ -40,6 +40,8 @@ struct RejectedEntry {
     const char* vertices;
     const char* density;
     const char* message;
+
+    friend void PrintTo(const RejectedEntry& c, std::ostream* out) { *out << c.name; }
 };
 
 class RejectedEntryTest : public WindowTest, public testing::WithParamInterface<RejectedEntry> {};

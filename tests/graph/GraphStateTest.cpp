@@ -30,6 +30,8 @@ struct AdjacencyCase {
     int vertexCount;
     std::vector<TEdge> edges;
     std::vector<std::vector<int>> lists; // lists[k] is vertex k+1's list
+
+    friend void PrintTo(const AdjacencyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BuildAdjacencyTest : public testing::TestWithParam<AdjacencyCase> {};

@@ -11,6 +11,8 @@ struct ConversionCase {
     std::string name;
     std::string text;
     std::optional<std::int32_t> value;
+
+    friend void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ParseIntegerTest : public testing::TestWithParam<ConversionCase> {};

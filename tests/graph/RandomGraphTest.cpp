@@ -56,6 +56,8 @@ struct EntryCase {
     std::string text;
     std::optional<int> vertexCount;
     std::optional<int> density;
+
+    friend void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EntryTest : public testing::TestWithParam<EntryCase> {};
@@ -87,6 +89,11 @@ struct CountCase {
     int vertexCount;
     int density;
     int edges;
+
+    friend void PrintTo(const CountCase& c, std::ostream* out)
+    {
+        *out << c.vertexCount << " vertices at " << c.density << "%";
+    }
 };
 
 class EdgeCountTest : public testing::TestWithParam<CountCase> {};

@@ -19,6 +19,8 @@ struct LevelCase {
     int level;
     QColor fill;
     QColor number;
+
+    friend void PrintTo(const LevelCase& c, std::ostream* out) { *out << "level " << c.level; }
 };
 
 class LevelColorTest : public testing::TestWithParam<LevelCase> {};
@@ -43,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelColorTest,
 struct PositionCase {
     int vertex;
     QPoint centre;
+
+    friend void PrintTo(const PositionCase& c, std::ostream* out) { *out << "vertex " << c.vertex; }
 };
 
 class FourVertexPositionTest : public testing::TestWithParam<PositionCase> {};

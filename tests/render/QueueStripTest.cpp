@@ -28,6 +28,8 @@ struct CellCase {
     int left;
     QColor fill;
     QColor number;
+
+    friend void PrintTo(const CellCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class QueueCellsTest : public testing::TestWithParam<CellCase> {};

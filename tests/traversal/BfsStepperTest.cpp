@@ -49,6 +49,8 @@ struct RunCase {
     std::vector<int> radii; // in the order the rows are recorded
     int diameter;
     int calls;
+
+    friend void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WholeRunTest : public testing::TestWithParam<RunCase> {};
