@@ -2,6 +2,7 @@
 
 #include "LevelColors.h"
 #include "PaintText.h"
+#include "PixelLines.h"
 
 #include <QPainter>
 
@@ -15,24 +16,23 @@ QSize LogicalSize(const QImage& canvas)
     return canvas.deviceIndependentSize().toSize();
 }
 
-// Shapes are drawn around pixel centres, so that a 1-pixel line lies
-// exactly on its pixels.
+// Circles are drawn around pixel centres, so that they are symmetric about
+// the vertex's pixel.
 QPointF Centre(QPoint pixel)
 {
     return QPointF(pixel) + QPointF(0.5, 0.5);
 }
 
-void PaintEdges(QPainter& painter, const GraphState& graph, QSize size)
+void PaintEdges(QImage& canvas, const GraphState& graph, QSize size)
 {
-    const QPen treePen(QColor(0, 0, 255), 2);
-    const QPen otherPen(QColor(255, 0, 0), 1);
     for (int i = 1; i <= graph.VertexCount; ++i) {
-        const QPointF from = Centre(VertexPosition(i, graph.VertexCount, size));
+        const QPoint from = VertexPosition(i, graph.VertexCount, size);
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
             const int v = graph.Adjacency[i][slot];
-            // Every edge is drawn from both ends, with the same style.
-            painter.setPen(v <= MaxVertices && graph.TreeEdge[i][v] ? treePen : otherPen);
-            painter.drawLine(from, Centre(VertexPosition(v, graph.VertexCount, size)));
+            // Every edge is drawn from both ends, in the same style.
+            const bool tree = v <= MaxVertices && graph.TreeEdge[i][v];
+            PaintPixelLine(canvas, from, VertexPosition(v, graph.VertexCount, size),
+                           tree ? qRgb(0, 0, 255) : qRgb(255, 0, 0), tree ? 2 : 1);
         }
     }
 }
@@ -93,10 +93,12 @@ void PaintGraph(QImage& canvas, const GraphState& graph)
 {
     if (graph.VertexCount < 1)
         return;
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Nothing is smoothed: the canvas is painted over again at every step
+    // without being cleared, and smoothed edges would grow darker each time.
     const QSize size = LogicalSize(canvas);
-    PaintEdges(painter, graph, size);
+    PaintEdges(canvas, graph, size);
+    QPainter painter(&canvas);
+    painter.setFont(NumberFont());
     for (int k = 1; k <= std::min(graph.VertexCount, MaxVertices); ++k)
         PaintVertex(painter, graph, k, size);
 }

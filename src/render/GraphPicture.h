@@ -25,5 +25,6 @@ void ClearCanvas(QImage& canvas, const QColor& pen);
 
 // Paints the graph over whatever the canvas holds: every edge (tree edges
 // blue and 2 px wide, the others red and 1 px), then every vertex in its
-// level colour with its rings and number. Does not clear the canvas.
+// level colour with its rings and number. Does not clear the canvas; painting
+// the same state twice gives the same pixels.
 void PaintGraph(QImage& canvas, const GraphState& graph);

@@ -4,14 +4,18 @@
 
 #include <QFontMetrics>
 
-void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
+QFont NumberFont()
 {
-    const QString text = QString::number(vertex);
     // Crisp, not smoothed: small digits on strong colours read better, and
     // every glyph pixel has exactly the number colour.
     QFont font = ProgramFont();
     font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
+    return font;
+}
+
+void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
+{
+    const QString text = QString::number(vertex);
     const QFontMetrics metrics = painter.fontMetrics();
     const int w = metrics.horizontalAdvance(text);
     const int h = metrics.height();

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QPainter>
 #include <QPoint>
 
+// The font of the vertex numbers in both pictures.
+QFont NumberFont();
+
 // Writes a vertex number centred on a point, in the number colour of its
-// level, on an opaque background of the level's fill colour.
+// level, on an opaque background of the level's fill colour. Expects the
+// painter's font to be NumberFont().
 void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level);

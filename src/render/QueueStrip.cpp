@@ -11,6 +11,7 @@ void PaintQueue(QImage& strip, const GraphState& graph)
     ClearCanvas(strip, Qt::white);
     const int height = int(strip.deviceIndependentSize().height());
     QPainter painter(&strip);
+    painter.setFont(NumberFont());
     for (int b = 1; b <= std::min(graph.QueueLength, MaxVertices); ++b) {
         const int v = graph.Queue[b];
         const int level = v >= 1 && v <= MaxVertices ? graph.Level[v] : 0;

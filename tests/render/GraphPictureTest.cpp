@@ -142,15 +142,31 @@ TEST(GraphPictureTest, TreeEdgesAreBlueAndTwoPixelsWideOthersRedAndOne)
     graph.TreeEdge[1][3] = graph.TreeEdge[3][1] = true;
     const QImage image = Painted(graph);
 
+    EXPECT_EQ(At(image, 239, 130), White);
     EXPECT_EQ(At(image, 240, 130), Blue);
-    const QColor beside = At(image, 241, 130);
-    EXPECT_NE(beside, White) << "a 2-pixel line spills over its centre pixel";
-    EXPECT_GT(beside.blue(), beside.red());
-    EXPECT_EQ(At(image, 243, 130), White);
+    EXPECT_EQ(At(image, 241, 130), Blue);
+    EXPECT_EQ(At(image, 242, 130), White);
 
-    EXPECT_EQ(At(image, 130, 240), Red);
     EXPECT_EQ(At(image, 130, 239), White);
+    EXPECT_EQ(At(image, 130, 240), Red);
     EXPECT_EQ(At(image, 130, 241), White);
+}
+
+TEST(GraphPictureTest, PaintingTheSameStateAgainChangesNoPixel)
+{
+    // The canvas is not cleared between steps: repeated painting must not
+    // thicken or darken anything.
+    GraphState graph = LoadedGraph("5 1 2 1 3 2 4 3 5 4 5 1 4");
+    graph.StartVertex = 1;
+    graph.CurrentVertex = 3;
+    graph.Level[2] = graph.Level[3] = graph.Level[4] = 1;
+    graph.TreeEdge[1][2] = graph.TreeEdge[2][1] = graph.TreeEdge[1][3] = graph.TreeEdge[3][1] = true;
+    QImage canvas = NewCanvas(Size);
+    PaintGraph(canvas, graph);
+    const QImage once = canvas.copy();
+    for (int again = 0; again < 5; ++again)
+        PaintGraph(canvas, graph);
+    EXPECT_EQ(canvas, once);
 }
 
 TEST(GraphPictureTest, EdgelessGraphShowsOnlyDisks)

@@ -1,0 +1,78 @@
+// Times the start-up probe against the floor probe, alternating runs, and
+// compares their peak memory.
+//   startup_bench PROGRAM_PROBE FLOOR_PROBE [RUNS]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double milliseconds;
+    long peakKilobytes;
+};
+
+Run RunOnce(const char* path)
+{
+    char* argv[] = {const_cast<char*>(path), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", path);
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not exit cleanly (status %d)\n", path, status);
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM_PROBE FLOOR_PROBE [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+    RunOnce(argv[1]); // warm the file cache for both
+    RunOnce(argv[2]);
+    std::vector<double> program, floor, programMemory, floorMemory;
+    for (int i = 0; i < runs; ++i) {
+        const Run a = RunOnce(argv[1]);
+        const Run b = RunOnce(argv[2]);
+        program.push_back(a.milliseconds);
+        floor.push_back(b.milliseconds);
+        programMemory.push_back(double(a.peakKilobytes));
+        floorMemory.push_back(double(b.peakKilobytes));
+    }
+    const double time = Median(program);
+    const double floorTime = Median(floor);
+    const double memory = Median(programMemory) / 1024;
+    const double floorMemoryMb = Median(floorMemory) / 1024;
+    std::printf("start-up to first paint: %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.30), median of %d\n", time,
+                floorTime, time / floorTime, runs);
+    std::printf("peak memory: %.1f MiB, floor %.1f MiB, ratio %.2f\n", memory, floorMemoryMb, memory / floorMemoryMb);
+    return 0;
+}

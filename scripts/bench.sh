@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark, each with the ratio to its reference.
+# Start-up is measured in a real X server (Xvfb) when there is no display.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+"$root/scripts/install-deps.sh" xvfb
+cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DBUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$root/build-bench" -j "$(nproc)"
+cd "$root/build-bench"
+
+echo "== stepping, drawing, loading"
+QT_QPA_PLATFORM=offscreen ./bench/core_bench --benchmark_min_time=0.5
+
+echo "== start-up"
+if [[ -z ${DISPLAY:-} ]]; then
+    for n in $(seq 90 99); do [[ -e /tmp/.X$n-lock ]] || break; done
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null || true' EXIT
+    export DISPLAY=":$n"
+    sleep 1
+fi
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+./bench/startup_bench ./bench/startup_probe ./bench/floor_probe 21

@@ -1,0 +1,71 @@
+#include "PixelLines.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+class PixelWriter {
+public:
+    explicit PixelWriter(QImage& canvas)
+        : bits_(canvas.bits())
+        , stride_(canvas.bytesPerLine())
+        , width_(canvas.width())
+        , height_(canvas.height())
+    {
+    }
+
+    void put(int x, int y, QRgb colour)
+    {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
+            reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
+    }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+
+void Bresenham(PixelWriter& pixels, QPoint from, QPoint to, QRgb colour)
+{
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = from.x();
+    int y = from.y();
+    while (true) {
+        pixels.put(x, y, colour);
+        if (x == to.x() && y == to.y())
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+} // namespace
+
+void PaintPixelLine(QImage& canvas, QPoint from, QPoint to, QRgb colour, int width)
+{
+    const qreal ratio = canvas.devicePixelRatio();
+    const QPoint a(qRound(from.x() * ratio), qRound(from.y() * ratio));
+    const QPoint b(qRound(to.x() * ratio), qRound(to.y() * ratio));
+    const int passes = std::max(1, int(std::lround(width * ratio)));
+    // A wider line is several lines side by side, shifted across the line's
+    // main direction: downwards for a flat line, rightwards for a steep one.
+    const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    const QPoint shift = flat ? QPoint(0, 1) : QPoint(1, 0);
+    PixelWriter pixels(canvas);
+    for (int pass = 0; pass < passes; ++pass)
+        Bresenham(pixels, a + pass * shift, b + pass * shift, colour);
+}
