@@ -53,8 +53,6 @@ void BM_StepWholeRunK20(benchmark::State& state)
         benchmark::DoNotOptimize(graph.Radius);
     }
     state.counters["calls_per_run"] = double(calls) / double(state.iterations());
-    state.counters["ns_per_call"] = benchmark::Counter(double(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert) ;
-    state.counters["ns_per_call"] = state.counters["ns_per_call"] * 1e9;
 }
 BENCHMARK(BM_StepWholeRunK20);
 
@@ -141,6 +139,11 @@ BENCHMARK(BM_Reject300MBEdgePairs)->Unit(benchmark::kMicrosecond);
 // Keeps every result so that the ratios can be printed after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
@@ -181,7 +184,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const double perCall = reporter.counters["BM_StepWholeRunK20:ns_per_call"];
+    const double perCall = reporter.nanoseconds["BM_StepWholeRunK20"] / reporter.counters["BM_StepWholeRunK20:calls_per_run"];
     const double frame = reporter.nanoseconds["BM_DrawK20"];
     const double valid = reporter.nanoseconds["BM_LoadValid190Edges"];
     std::printf("\nstepper: %.1f ns per call, %.4f of the 1 us goal\n", perCall, perCall / 1000);
