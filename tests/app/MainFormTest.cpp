@@ -44,8 +44,9 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
             EXPECT_EQ(button->text(), c.text);
             EXPECT_FALSE(button->icon().isNull()) << c.text.toStdString();
         }
-        if (auto* edit = qobject_cast<QLineEdit*>(c.control))
+        if (auto* edit = qobject_cast<QLineEdit*>(c.control)) {
             EXPECT_EQ(edit->text(), c.text);
+        }
     }
     EXPECT_EQ(window->grbManagement->title(), "Панель управления");
 
@@ -263,7 +264,7 @@ TEST_F(WindowTest, LoadWhileTheTimerRunsKeepsItRunning)
     EXPECT_TRUE(window->tmrAuto->isActive());
     EXPECT_EQ(window->btnAuto->text(), "Стоп");
     window->tmrAuto->setInterval(1);
-    QTest::qWaitFor([&] { return window->graph().StartVertex != 0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->graph().StartVertex != 0; }, 2000));
     EXPECT_EQ(window->graph().StartVertex, 1) << "the new graph starts from vertex 1";
     EXPECT_EQ(window->graph().VertexCount, 2);
 }

@@ -117,8 +117,9 @@ TEST(GraphPictureTest, AfterALoadVertexOneHasTheYellowRingAndNoSourceRing)
         EXPECT_EQ(FillOf(image, centre), Aqua) << k;
         EXPECT_GT(CountOf(image, NumberBox(centre), Black), 5) << k;
         EXPECT_EQ(CountOf(image, QRect(centre - QPoint(22, 22), QSize(45, 45)), Lime), 0) << k;
-        if (k != 1)
+        if (k != 1) {
             EXPECT_EQ(CountOf(image, QRect(centre - QPoint(12, 12), QSize(25, 25)), Yellow), 0) << k;
+        }
     }
 }
 

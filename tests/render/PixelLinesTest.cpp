@@ -26,8 +26,9 @@ TEST_P(PixelLineTest, CoversBothEndsAndNothingElse)
     QImage canvas = NewCanvas(QSize(50, 50));
     PaintPixelLine(canvas, c.from, c.to, qRgb(255, 0, 0), c.width);
     EXPECT_EQ(At(canvas, c.from.x(), c.from.y()), Red);
-    if (canvas.rect().contains(c.to))
+    if (canvas.rect().contains(c.to)) {
         EXPECT_EQ(At(canvas, c.to.x(), c.to.y()), Red);
+    }
     EXPECT_EQ(CountOf(canvas, canvas.rect(), Red), c.pixels);
 }
 
