@@ -3,6 +3,7 @@
 #include "BfsStepper.h"
 #include "GraphFile.h"
 #include "GraphPicture.h"
+#include "GraphTexts.h"
 #include "IoError.h"
 #include "QueueStrip.h"
 
@@ -21,27 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string CompleteGraphText()
-{
-    std::string text = "20";
-    for (int u = 1; u <= 20; ++u)
-        for (int v = u + 1; v <= 20; ++v)
-            text += "\r\n" + std::to_string(u) + " " + std::to_string(v);
-    return text;
-}
-
-GraphState FreshCompleteGraph()
-{
-    std::istringstream in(CompleteGraphText());
-    GraphState graph;
-    ApplyGraph(graph, ReadGraphText(in));
-    BuildAdjacency(graph);
-    return graph;
-}
-
 void BM_StepWholeRunK20(benchmark::State& state)
 {
-    const GraphState fresh = FreshCompleteGraph();
+    const GraphState fresh = LoadedGraph(CompleteGraphText());
     std::int64_t calls = 0;
     for (auto _ : state) {
         GraphState graph = fresh;
@@ -60,7 +43,7 @@ BENCHMARK(BM_StepWholeRunK20);
 // vertex discovered at distance 1, every edge from 1 a tree edge.
 void BM_DrawK20(benchmark::State& state)
 {
-    GraphState graph = FreshCompleteGraph();
+    GraphState graph = LoadedGraph(CompleteGraphText());
     for (int call = 0; call < 21; ++call)
         BfsStep(graph);
     QImage picture = NewCanvas(QSize(481, 481));

@@ -2,6 +2,7 @@
 // button: each one either loads or gives exactly one clear error box, and
 // the graph on the screen stays as it was and can still be stepped.
 
+#include "GraphTexts.h"
 #include "IoError.h"
 #include "WindowFixture.h"
 
@@ -89,15 +90,6 @@ std::string EdgeLines(int vertexCount, const std::string& line, int times)
     return text;
 }
 
-std::string CompleteGraph()
-{
-    std::string text = "20";
-    for (int u = 1; u <= 20; ++u)
-        for (int v = u + 1; v <= 20; ++v)
-            text += "\r\n" + std::to_string(u) + " " + std::to_string(v);
-    return text;
-}
-
 struct HostileCase {
     std::string name;
     FileMaker make;
@@ -141,7 +133,7 @@ const std::vector<HostileCase>& Cases()
         Fails("vertex_negative", Fixture("vertex-negative.txt"), VertexOutOfRange, "номер вершины -2"),
         Fails("vertex_beyond_count", Fixture("vertex-beyond-count.txt"), VertexOutOfRange, "не от 1 до"),
         Fails("odd_count", Fixture("odd-count.txt"), EdgeWithoutEnd, "нет второго конца"),
-        Fails("edge_191", Bytes(CompleteGraph() + "\r\n1 1"), TooManyEdges, "больше 190 рёбер"),
+        Fails("edge_191", Bytes(CompleteGraphText() + "\r\n1 1"), TooManyEdges, "больше 190 рёбер"),
         Fails("neighbours_21", Bytes(EdgeLines(2, "1 2", 21)), TooManyNeighbours, "у вершины 1 больше 20"),
         Loads("cyrillic_name_with_spaces", Bytes("4\r\n1 3\r\n2 4\r\n1 2", "мой граф № 1.txt"), 4),
         Loads("cr_only", Fixture("cr-only.txt"), 4),
@@ -149,7 +141,7 @@ const std::vector<HostileCase>& Cases()
         Loads("tabs_and_lf", Fixture("tabs-and-lf.txt"), 4),
         Loads("trailing_blanks", Fixture("trailing-blanks.txt"), 4),
         Loads("count_only", Fixture("count-only.txt"), 7),
-        Loads("complete_graph", Bytes(CompleteGraph()), 20),
+        Loads("complete_graph", Bytes(CompleteGraphText()), 20),
     };
     return cases;
 }

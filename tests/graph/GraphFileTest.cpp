@@ -1,4 +1,5 @@
 #include "GraphFile.h"
+#include "GraphTexts.h"
 #include "IoError.h"
 
 #include <gtest/gtest.h>
@@ -158,15 +159,6 @@ std::string Repeated(const std::string& piece, int times)
     return text;
 }
 
-std::string CompleteGraphPlusOne()
-{
-    std::string text = "20";
-    for (int u = 1; u <= 20; ++u)
-        for (int v = u + 1; v <= 20; ++v)
-            text += "\r\n" + std::to_string(u) + " " + std::to_string(v);
-    return text + "\r\n1 1";
-}
-
 class RejectedFileTest : public testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedFileTest, FailsWithItsCodeAndLeavesTheStateAlone)
@@ -205,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"vertex_beyond_count", "3\r\n1 2\r\n3 4", VertexOutOfRange, "(строка 3, позиция 3)"},
         RejectedCase{"odd_count", "3\r\n1 2\r\n3", EdgeWithoutEnd, "(строка 3, позиция 1)"},
         RejectedCase{"odd_count_with_trailing_break", "3\r\n1 2\r\n3\r\n", EdgeWithoutEnd, "вершины 3"},
-        RejectedCase{"edge_191", CompleteGraphPlusOne(), TooManyEdges, "больше 190"},
+        RejectedCase{"edge_191", CompleteGraphText() + "\r\n1 1", TooManyEdges, "больше 190"},
         RejectedCase{"neighbours_21", "2" + Repeated("\r\n1 2", 21), TooManyNeighbours, "у вершины 1 больше 20"},
         RejectedCase{"self_loops_count_twice", "2" + Repeated(" 1 1", 10) + " 1 2", TooManyNeighbours, "вершины 1"}),
     [](const auto& info) { return info.param.name; });

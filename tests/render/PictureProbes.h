@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphFile.h"
+#include "GraphTexts.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,15 +23,6 @@ inline bool Near(const QColor& actual, const QColor& expected, int tolerance = 6
     return std::abs(actual.red() - expected.red()) <= tolerance
            && std::abs(actual.green() - expected.green()) <= tolerance
            && std::abs(actual.blue() - expected.blue()) <= tolerance;
-}
-
-inline GraphState LoadedGraph(const std::string& text)
-{
-    std::istringstream in(text);
-    GraphState graph;
-    ApplyGraph(graph, ReadGraphText(in));
-    BuildAdjacency(graph);
-    return graph;
 }
 
 inline QColor At(const QImage& image, int x, int y)

@@ -70,7 +70,7 @@ TEST(BfsPropertyTest, RadiiDiameterAndCallCountMatchAllPairsDistances)
     for (int run = 0; run < 3000; ++run) {
         const RandomGraph graph = MakeGraph(random);
         SCOPED_TRACE("run " + std::to_string(run) + ": " + FormatGraphText(graph.vertexCount, graph.edges));
-        GraphState state = Loaded(FormatGraphText(graph.vertexCount, graph.edges));
+        GraphState state = LoadedGraph(FormatGraphText(graph.vertexCount, graph.edges));
         const auto d = AllDistances(graph);
 
         std::vector<int> expectedRadii;

@@ -24,7 +24,7 @@ TEST(BfsStepperTest, TwoVerticesTakeNineCalls)
         {StepKind::Dequeue, 2, 0, false, 1, 1},   {StepKind::Dequeue, 2, 0, true, 1, 0},
         {StepKind::Finish, 2, 0, false, 0, 0},
     };
-    GraphState graph = Loaded("2 1 2");
+    GraphState graph = LoadedGraph("2 1 2");
     for (int call = 0; call < 9; ++call) {
         SCOPED_TRACE("call " + std::to_string(call + 1));
         const StepOutcome outcome = BfsStep(graph);
@@ -58,7 +58,7 @@ class WholeRunTest : public testing::TestWithParam<RunCase> {};
 TEST_P(WholeRunTest, RecordsEachRadiusAndTheDiameter)
 {
     const RunCase& c = GetParam();
-    GraphState graph = Loaded(c.file);
+    GraphState graph = LoadedGraph(c.file);
     const auto outcomes = RunToFinish(graph);
     std::vector<int> radii;
     std::vector<int> sources;
@@ -93,7 +93,7 @@ TEST(BfsStepperTest, OneCallPassesOverEveryVisitedNeighbour)
     // discovered 2..5 and left the queue, 2, 3 and 4 find nothing new and
     // leave in one call each; expanding 5 must skip 1..4 in the one call
     // that discovers 6.
-    GraphState graph = Loaded("6 1 2 1 3 1 4 1 5 5 2 5 3 5 4 5 6");
+    GraphState graph = LoadedGraph("6 1 2 1 3 1 4 1 5 5 2 5 3 5 4 5 6");
     for (int call = 0; call < 1 + 4 + 1 + 3; ++call)
         BfsStep(graph);
     ASSERT_EQ(graph.Queue[1], 5);
@@ -108,7 +108,7 @@ TEST(BfsStepperTest, OneCallPassesOverEveryVisitedNeighbour)
 
 TEST(BfsStepperTest, RadiusRowComesWithTheCallThatEmptiesTheQueue)
 {
-    GraphState graph = Loaded("3 1 2 2 3");
+    GraphState graph = LoadedGraph("3 1 2 2 3");
     StepOutcome outcome;
     do
         outcome = BfsStep(graph);
@@ -122,7 +122,7 @@ TEST(BfsStepperTest, RadiusRowComesWithTheCallThatEmptiesTheQueue)
 
 TEST(BfsStepperTest, StartStepClearsThePreviousTraversal)
 {
-    GraphState graph = Loaded("3 1 2 2 3");
+    GraphState graph = LoadedGraph("3 1 2 2 3");
     for (int call = 0; call < 6; ++call)
         BfsStep(graph);
     const StepOutcome outcome = BfsStep(graph);
@@ -142,7 +142,7 @@ TEST(BfsStepperTest, StartStepClearsThePreviousTraversal)
 
 TEST(BfsStepperTest, FinishSortsTheRadiiAndThenChangesNothing)
 {
-    GraphState graph = Loaded("4 4 1 4 2 4 3");
+    GraphState graph = LoadedGraph("4 4 1 4 2 4 3");
     const StepOutcome finish = RunToFinish(graph).back();
     EXPECT_EQ(finish.Diameter, 2);
     EXPECT_EQ(finish.Source, 4);
@@ -161,7 +161,7 @@ TEST(BfsStepperTest, FinishSortsTheRadiiAndThenChangesNothing)
 
 TEST(BfsStepperTest, ReloadStartsAgainFromVertexOne)
 {
-    GraphState graph = Loaded("3 1 2 2 3");
+    GraphState graph = LoadedGraph("3 1 2 2 3");
     for (int call = 0; call < 8; ++call)
         BfsStep(graph);
     std::istringstream in("2 1 2");

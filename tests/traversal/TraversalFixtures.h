@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BfsStepper.h"
-#include "GraphFile.h"
+#include "GraphTexts.h"
 
 #include <ostream>
 #include <sstream>
@@ -12,16 +12,6 @@ inline std::ostream& operator<<(std::ostream& out, StepKind kind)
 {
     const char* names[] = {"Start", "Discovery", "Dequeue", "Finish"};
     return out << names[static_cast<int>(kind)];
-}
-
-// A freshly loaded graph from its file text, as the window would hold it.
-inline GraphState Loaded(const std::string& text)
-{
-    std::istringstream in(text);
-    GraphState graph;
-    ApplyGraph(graph, ReadGraphText(in));
-    BuildAdjacency(graph);
-    return graph;
 }
 
 // Steps until the finish; the outcomes in order, the finish included.
