@@ -33,8 +33,10 @@ std::optional<std::int32_t> Reference(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
+    if (magnitude > 2147483648ull)
+        return std::nullopt;
     const long long value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
-    if (magnitude > 2147483648ull || value < INT32_MIN || value > INT32_MAX)
+    if (value < INT32_MIN || value > INT32_MAX)
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }

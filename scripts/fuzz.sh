@@ -15,11 +15,12 @@ cd "$root/build-fuzz"
 for target in graph_file_fuzzer integer_fuzzer; do
     mkdir -p "corpus/$target"
     echo "== $target for ${seconds}s"
+    status=0
     "./fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -print_final_stats=1 \
-        "corpus/$target" "$root/tests/data" 2>&1 | grep -E '^(stat::number_of_executed_units|stat::peak_rss|#[0-9]+ +DONE|==[0-9]+==|SUMMARY|artifact_prefix|Test unit written)' || true
-    # libFuzzer exits non-zero on a finding; the pipe above hides that, so check.
-    if ls crash-* leak-* timeout-* oom-* >/dev/null 2>&1; then
-        echo "error: $target found a failing input (see $root/build-fuzz)" >&2
+        "corpus/$target" "$root/tests/data" >"$target.log" 2>&1 || status=$?
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss|==[0-9]+==|SUMMARY|Test unit written)' "$target.log" || true
+    if ((status != 0)); then
+        echo "error: $target failed (exit $status); its log is $root/build-fuzz/$target.log" >&2
         exit 1
     fi
 done
