@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -41,10 +42,15 @@ Run RunOnce(const char* path)
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
-double Median(std::vector<double> values)
+double Quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[static_cast<std::size_t>(q * double(values.size() - 1) + 0.5)];
+}
+
+double Median(std::vector<double> values)
+{
+    return Quantile(std::move(values), 0.5);
 }
 
 } // namespace
@@ -58,12 +64,13 @@ int main(int argc, char* argv[])
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     RunOnce(argv[1]); // warm the file cache for both
     RunOnce(argv[2]);
-    std::vector<double> program, floor, programMemory, floorMemory;
+    std::vector<double> program, floor, pairRatios, programMemory, floorMemory;
     for (int i = 0; i < runs; ++i) {
         const Run a = RunOnce(argv[1]);
         const Run b = RunOnce(argv[2]);
         program.push_back(a.milliseconds);
         floor.push_back(b.milliseconds);
+        pairRatios.push_back(a.milliseconds / b.milliseconds);
         programMemory.push_back(double(a.peakKilobytes));
         floorMemory.push_back(double(b.peakKilobytes));
     }
@@ -73,6 +80,10 @@ int main(int argc, char* argv[])
     const double floorMemoryMb = Median(floorMemory) / 1024;
     std::printf("start-up to first paint: %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.30), median of %d\n", time,
                 floorTime, time / floorTime, runs);
+    // The two run back to back, so the spread of their ratios shows how
+    // much the machine itself wavered during the measurement.
+    std::printf("  ratio of each pair of runs: quartiles %.2f to %.2f\n", Quantile(pairRatios, 0.25),
+                Quantile(pairRatios, 0.75));
     std::printf("peak memory: %.1f MiB, floor %.1f MiB, ratio %.2f\n", memory, floorMemoryMb, memory / floorMemoryMb);
     return 0;
 }
