@@ -21,16 +21,9 @@ const QString Title = QStringLiteral("Обход в ширину, диаметр
 // Makes the file inside the test's folder and returns the name the student picks.
 using FileMaker = std::function<QString(const QDir&)>;
 
-QString WriteBytes(const QDir& folder, const QString& name, const std::string& bytes)
-{
-    const QString path = folder.filePath(name);
-    std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
-    return path;
-}
-
 FileMaker Bytes(const std::string& bytes, const QString& name = QStringLiteral("graph.txt"))
 {
-    return [=](const QDir& folder) { return WriteBytes(folder, name, bytes); };
+    return [=](const QDir& folder) { return WriteFile(folder, name, bytes); };
 }
 
 FileMaker Fixture(const char* name)
@@ -49,7 +42,7 @@ FileMaker Folder(const QString& name)
 FileMaker Missing(const QString& relativePath)
 {
     return [=](const QDir& folder) {
-        WriteBytes(folder, QStringLiteral("plain.txt"), "1");
+        WriteFile(folder, QStringLiteral("plain.txt"), "1");
         return folder.filePath(relativePath);
     };
 }
@@ -57,7 +50,7 @@ FileMaker Missing(const QString& relativePath)
 FileMaker Unreadable()
 {
     return [](const QDir& folder) {
-        const QString path = WriteBytes(folder, QStringLiteral("secret.txt"), "2 1 2");
+        const QString path = WriteFile(folder, QStringLiteral("secret.txt"), "2 1 2");
         fs::permissions(QFile::encodeName(path).toStdString(), fs::perms::none);
         return path;
     };
@@ -67,7 +60,7 @@ FileMaker Unreadable()
 FileMaker Huge(const std::string& start)
 {
     return [=](const QDir& folder) {
-        const QString path = WriteBytes(folder, QStringLiteral("huge.txt"), start);
+        const QString path = WriteFile(folder, QStringLiteral("huge.txt"), start);
         fs::resize_file(QFile::encodeName(path).toStdString(), 300ull * 1024 * 1024);
         return path;
     };

@@ -55,6 +55,14 @@ public:
     }
 };
 
+// Writes the bytes as they stand, with no line-end translation.
+inline QString WriteFile(const QDir& folder, const QString& name, const std::string& bytes)
+{
+    const QString path = folder.filePath(name);
+    std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+    return path;
+}
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
@@ -80,18 +88,11 @@ protected:
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left open";
     }
 
-    QString writeFile(const QString& name, const std::string& bytes) const
-    {
-        const QString path = folder.filePath(name);
-        std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
-        return path;
-    }
-
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     void load(const std::string& bytes, const QString& name = QStringLiteral("graph.txt"))
     {
-        prompts.answers.push_back(writeFile(name, bytes));
+        prompts.answers.push_back(WriteFile(QDir(folder.path()), name, bytes));
         click(window->btnLoadFile);
     }
 
