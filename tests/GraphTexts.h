@@ -16,6 +16,15 @@ inline std::string CompleteGraphText()
     return FormatGraphText(MaxVertices, edges);
 }
 
+// The vertex count, then the same edge `times` times, a line each.
+inline std::string RepeatedEdges(int vertexCount, const std::string& edge, int times)
+{
+    std::string text = std::to_string(vertexCount);
+    for (int i = 0; i < times; ++i)
+        text += "\r\n" + edge;
+    return text;
+}
+
 // A freshly loaded graph from its file text, as the window would hold it.
 inline GraphState LoadedGraph(const std::string& text)
 {

@@ -75,14 +75,6 @@ std::string RandomBytes(std::size_t count)
     return bytes;
 }
 
-std::string EdgeLines(int vertexCount, const std::string& line, int times)
-{
-    std::string text = std::to_string(vertexCount);
-    for (int i = 0; i < times; ++i)
-        text += "\r\n" + line;
-    return text;
-}
-
 struct HostileCase {
     std::string name;
     FileMaker make;
@@ -115,7 +107,7 @@ const std::vector<HostileCase>& Cases()
         Fails("path_through_a_file", Missing("plain.txt/graph.txt"), PathNotFound, "не найден"),
         Fails("unreadable", Unreadable(), AccessDenied, "нет доступа к файлу \"secret.txt\""),
         Fails("huge_random", Huge(RandomBytes(4096)), InvalidNumber, "не целое число"),
-        Fails("huge_valid_start", Huge(EdgeLines(20, "3 4", 2000)), TooManyNeighbours, "у вершины 3 больше 20"),
+        Fails("huge_valid_start", Huge(RepeatedEdges(20, "3 4", 2000)), TooManyNeighbours, "у вершины 3 больше 20"),
         Fails("letter_in_number", Bytes("3\r\n1 2\r\n2 1a"), InvalidNumber, "\"1a\" — не целое число (строка 3"),
         Fails("beyond_int32", Fixture("beyond-int32.txt"), InvalidNumber, "\"2147483648\""),
         Fails("long_token", Bytes("3\r\n1 " + std::string(70, '1')), InvalidNumber, "…"),
@@ -127,7 +119,7 @@ const std::vector<HostileCase>& Cases()
         Fails("vertex_beyond_count", Fixture("vertex-beyond-count.txt"), VertexOutOfRange, "не от 1 до"),
         Fails("odd_count", Fixture("odd-count.txt"), EdgeWithoutEnd, "нет второго конца"),
         Fails("edge_191", Bytes(CompleteGraphText() + "\r\n1 1"), TooManyEdges, "больше 190 рёбер"),
-        Fails("neighbours_21", Bytes(EdgeLines(2, "1 2", 21)), TooManyNeighbours, "у вершины 1 больше 20"),
+        Fails("neighbours_21", Bytes(RepeatedEdges(2, "1 2", 21)), TooManyNeighbours, "у вершины 1 больше 20"),
         Loads("cyrillic_name_with_spaces", Bytes("4\r\n1 3\r\n2 4\r\n1 2", "мой граф № 1.txt"), 4),
         Loads("cr_only", Fixture("cr-only.txt"), 4),
         Loads("lf_only", Bytes("4\n1 3\n2 4\n1 2\n"), 4),

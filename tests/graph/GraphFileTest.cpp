@@ -151,14 +151,6 @@ struct RejectedCase {
     friend void PrintTo(const RejectedCase& c, std::ostream* out) { *out << c.name; }
 };
 
-std::string Repeated(const std::string& piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 class RejectedFileTest : public testing::TestWithParam<RejectedCase> {};
 
 TEST_P(RejectedFileTest, FailsWithItsCodeAndLeavesTheStateAlone)
@@ -198,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"odd_count", "3\r\n1 2\r\n3", EdgeWithoutEnd, "(строка 3, позиция 1)"},
         RejectedCase{"odd_count_with_trailing_break", "3\r\n1 2\r\n3\r\n", EdgeWithoutEnd, "вершины 3"},
         RejectedCase{"edge_191", CompleteGraphText() + "\r\n1 1", TooManyEdges, "больше 190"},
-        RejectedCase{"neighbours_21", "2" + Repeated("\r\n1 2", 21), TooManyNeighbours, "у вершины 1 больше 20"},
-        RejectedCase{"self_loops_count_twice", "2" + Repeated(" 1 1", 10) + " 1 2", TooManyNeighbours, "вершины 1"}),
+        RejectedCase{"neighbours_21", RepeatedEdges(2, "1 2", 21), TooManyNeighbours, "у вершины 1 больше 20"},
+        RejectedCase{"self_loops_count_twice", RepeatedEdges(2, "1 1", 10) + "\r\n1 2", TooManyNeighbours, "вершины 1"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(GraphFileTest, TokenIsTheWholeRunOfNonBlankBytes)
@@ -212,7 +204,7 @@ TEST(GraphFileTest, TokenIsTheWholeRunOfNonBlankBytes)
 
 TEST(GraphFileTest, TwentyNeighboursStillLoad)
 {
-    std::istringstream in("2" + Repeated(" 1 2", 20));
+    std::istringstream in(RepeatedEdges(2, "1 2", 20));
     EXPECT_EQ(ReadGraphText(in).Edges.size(), 20u);
 }
 
@@ -268,9 +260,7 @@ TEST(GraphFileTest, HugeFilesAreRejectedAtTheirFirstFault)
     std::string noise(4096, '\0');
     for (char& c : noise)
         c = static_cast<char>(random());
-    std::string pairs = "20";
-    while (pairs.size() < 8192)
-        pairs += "\r\n3 4";
+    const std::string pairs = RepeatedEdges(20, "3 4", 2000);
 
     for (const auto& [start, code] : {std::pair{noise, int(InvalidNumber)}, std::pair{pairs, int(TooManyNeighbours)}}) {
         const fs::path file = HugeFile(folder, start);
