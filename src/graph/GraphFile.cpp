@@ -11,7 +11,8 @@ namespace {
 
 constexpr int CtrlZ = 26;
 constexpr int Blank = 32;
-// A valid number never needs this many bytes; a longer run is rejected
+// No graph file needs a number this long (only padding with zeros could make
+// one); a longer run is rejected
 // without being read to its end.
 constexpr std::size_t MaxTokenLength = 64;
 
