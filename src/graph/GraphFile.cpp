@@ -12,8 +12,7 @@ namespace {
 constexpr int CtrlZ = 26;
 constexpr int Blank = 32;
 // No graph file needs a number this long (only padding with zeros could make
-// one); a longer run is rejected
-// without being read to its end.
+// one); a longer run is rejected without being read to its end.
 constexpr std::size_t MaxTokenLength = 64;
 
 struct Token {
