@@ -16,7 +16,6 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 
 namespace fs = std::filesystem;
 

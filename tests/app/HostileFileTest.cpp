@@ -145,7 +145,7 @@ TEST_P(HostileFileTest, LoadsOrGivesOneClearErrorAndStaysUsable)
     const QString note = window->lblNote->text();
 
     const QString path = c.make(QDir(folder.path()));
-    if (c.name == "unreadable" && QFileInfo(path).isReadable())
+    if (c.code == AccessDenied && QFileInfo(path).isFile() && QFileInfo(path).isReadable())
         GTEST_SKIP() << "this user reads any file";
     prompts.answers.push_back(path);
     click(window->btnLoadFile);

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 inline void PrintTo(const QColor& colour, std::ostream* out)

@@ -4,7 +4,6 @@
 #include "GraphTexts.h"
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
