@@ -81,7 +81,7 @@ void LoadRepeatedly(benchmark::State& state, const fs::path& file, bool expectEr
         try {
             LoadGraph(graph, file);
             if (expectError)
-                state.SkipWithError("a 300 MB file loaded");
+                state.SkipWithError("a hostile file loaded");
         } catch (const IoError&) {
             if (!expectError)
                 state.SkipWithError("the valid file was rejected");
@@ -117,6 +117,21 @@ void BM_Reject300MBEdgePairs(benchmark::State& state)
     LoadRepeatedly(state, file.path(), true);
 }
 BENCHMARK(BM_Reject300MBEdgePairs)->Unit(benchmark::kMicrosecond);
+
+void BM_Reject300MBBlanks(benchmark::State& state)
+{
+    // The worst file there is: NUL bytes (blanks) that never end in a number,
+    // read up to the size cap before the loader gives up.
+    const TempFile file("", Huge);
+    LoadRepeatedly(state, file.path(), true);
+}
+BENCHMARK(BM_Reject300MBBlanks)->Unit(benchmark::kMicrosecond);
+
+void BM_RejectEndlessDevice(benchmark::State& state)
+{
+    LoadRepeatedly(state, "/dev/zero", true);
+}
+BENCHMARK(BM_RejectEndlessDevice)->Unit(benchmark::kMicrosecond);
 
 // Keeps every result so that the ratios can be printed after the run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -173,7 +188,8 @@ int main(int argc, char** argv)
     std::printf("drawing: %.1f us per frame, %.3f of the 1 ms goal, %.4f of a 60 Hz frame (16.7 ms)\n", frame / 1000,
                 frame / 1e6, frame / 16.7e6);
     std::printf("loading: valid 190-edge file %.1f us\n", valid / 1000);
-    for (const char* name : {"BM_Reject300MBRandomBytes", "BM_Reject300MBEdgePairs"})
+    for (const char* name :
+         {"BM_Reject300MBRandomBytes", "BM_Reject300MBEdgePairs", "BM_Reject300MBBlanks", "BM_RejectEndlessDevice"})
         std::printf("  %s: %.1f us, %.2f times the valid load (goal <= 10)\n", name,
                     reporter.nanoseconds[name] / 1000, reporter.nanoseconds[name] / valid);
     return 0;

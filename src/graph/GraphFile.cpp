@@ -2,24 +2,84 @@
 
 #include "IntegerText.h"
 #include "IoError.h"
+#include "PrintableText.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int CtrlZ = 26;
-constexpr int Blank = 32;
+constexpr unsigned char CtrlZ = 26;
+constexpr unsigned char Blank = 32;
 // No graph file needs a number this long (only padding with zeros could make
 // one); a longer run is rejected without being read to its end.
 constexpr std::size_t MaxTokenLength = 64;
+constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the bytes come from: a stream in tests, a file descriptor for files.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to `size` bytes into `buffer`; 0 at the end.
+    virtual std::size_t read(char* buffer, std::size_t size) = 0;
+};
+
+class StreamSource : public ByteSource {
+public:
+    explicit StreamSource(std::istream& in)
+        : in_(in)
+    {
+    }
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        in_.read(buffer, static_cast<std::streamsize>(size));
+        return static_cast<std::size_t>(in_.gcount());
+    }
+
+private:
+    std::istream& in_;
+};
+
+class FileSource : public ByteSource {
+public:
+    FileSource(int descriptor, std::string shownName)
+        : descriptor_(descriptor)
+        , shownName_(std::move(shownName))
+    {
+    }
+    ~FileSource() override { ::close(descriptor_); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        for (;;) {
+            const ssize_t count = ::read(descriptor_, buffer, size);
+            if (count >= 0)
+                return static_cast<std::size_t>(count);
+            if (errno != EINTR)
+                throw IoError(DiskReadError, "не удалось прочитать файл \"" + shownName_ + "\" до конца");
+        }
+    }
+
+private:
+    int descriptor_;
+    std::string shownName_;
+};
 
 struct Token {
     std::string text;
     bool tooLong = false;
-    int line = 0;
-    int column = 0;
+    std::int64_t line = 0;
+    std::int64_t column = 0;
 };
 
 std::string Where(const Token& token)
@@ -27,86 +87,101 @@ std::string Where(const Token& token)
     return "(строка " + std::to_string(token.line) + ", позиция " + std::to_string(token.column) + ")";
 }
 
-bool IsValidUtf8(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
-// The token as the student should see it in a message: readable text stays,
-// stray binary bytes are written as \xNN.
 std::string Shown(const Token& token)
 {
-    std::string shown;
-    const bool utf8 = IsValidUtf8(token.text);
-    for (const char c : token.text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0x7F || (byte >= 0x80 && !utf8)) {
-            static const char hex[] = "0123456789ABCDEF";
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 0xF];
-        } else {
-            shown += c;
-        }
-    }
-    return "\"" + shown + (token.tooLong ? "…" : "") + "\"";
+    return "\"" + PrintableText(token.text) + (token.tooLong ? "…" : "") + "\"";
 }
 
-// Splits the input into runs of non-blank bytes, counting lines and columns
-// (LF, CR LF and a lone CR all end a line).
+// Splits the bytes into runs of non-blank bytes, counting lines and columns
+// (LF, CR LF and a lone CR all end a line). Reads at most MaxGraphFileBytes:
+// no graph file is larger, and a source that never ends (a device, an
+// endless run of blanks) must not hold the program.
 class TokenReader {
 public:
-    explicit TokenReader(std::istream& in)
-        : buffer_(*in.rdbuf())
+    explicit TokenReader(ByteSource& source)
+        : source_(source)
+        , buffer_(std::make_unique<char[]>(ChunkSize))
     {
+        // A byte order mark (Notepad writes one) is no part of the text.
+        if (refill() && std::string_view(position_, end_ - position_).starts_with(ByteOrderMark))
+            position_ += ByteOrderMark.size();
     }
 
     std::optional<Token> next()
     {
-        int c = peek();
-        while (c != EOF && c <= Blank) {
-            if (c == CtrlZ)
-                return std::nullopt;
-            advance(c);
-            c = peek();
-        }
-        if (c == EOF)
+        skipBlanks();
+        if (atEnd())
             return std::nullopt;
 
         Token token{.text = {}, .line = line_, .column = column_};
-        while (c != EOF && c > Blank) {
+        while (!atEnd() && byte() > Blank) {
             if (token.text.size() == MaxTokenLength) {
                 token.tooLong = true;
                 break;
             }
-            token.text += static_cast<char>(c);
-            advance(c);
-            c = peek();
+            token.text += *position_;
+            advance();
         }
         return token;
     }
 
 private:
-    int peek()
+    // True at the end of the text: the end of the bytes, or Ctrl-Z.
+    bool atEnd()
     {
-        const auto c = buffer_.sgetc();
-        return c == std::char_traits<char>::eof() ? EOF : static_cast<unsigned char>(c);
+        if (position_ == end_ && !refill())
+            return true;
+        return byte() == CtrlZ;
     }
 
-    void advance(int c)
+    unsigned char byte() const { return static_cast<unsigned char>(*position_); }
+
+    void skipBlanks()
     {
-        buffer_.sbumpc();
+        for (;;) {
+            position_ = SkipPlainBlanks(position_, end_, column_);
+            if (position_ == end_) {
+                if (!refill())
+                    return;
+                continue;
+            }
+            if (byte() > Blank || byte() == CtrlZ)
+                return;
+            advance();
+        }
+    }
+
+    // Passes over blanks that neither end a line nor end the text, sixteen
+    // at a time where it can: a megabyte of them must take well under a
+    // millisecond.
+    static const char* SkipPlainBlanks(const char* position, const char* end, std::int64_t& column)
+    {
+        using Bytes16 = unsigned char __attribute__((vector_size(16)));
+        const char* start = position;
+        while (end - position >= 16) {
+            Bytes16 chunk;
+            std::memcpy(&chunk, position, sizeof chunk);
+            const auto stop = (chunk > Blank) | (chunk == '\n') | (chunk == '\r') | (chunk == CtrlZ);
+            std::uint64_t halves[2];
+            std::memcpy(halves, &stop, sizeof halves);
+            if ((halves[0] | halves[1]) != 0)
+                break;
+            position += 16;
+        }
+        while (position != end) {
+            const auto c = static_cast<unsigned char>(*position);
+            if (c > Blank || c == '\n' || c == '\r' || c == CtrlZ)
+                break;
+            ++position;
+        }
+        column += position - start;
+        return position;
+    }
+
+    void advance()
+    {
+        const unsigned char c = byte();
+        ++position_;
         const bool lineBreak = c == '\r' || (c == '\n' && previous_ != '\r');
         if (lineBreak) {
             ++line_;
@@ -117,18 +192,47 @@ private:
         previous_ = c;
     }
 
-    std::streambuf& buffer_;
-    int line_ = 1;
-    int column_ = 1;
-    int previous_ = 0;
+    bool refill()
+    {
+        std::size_t count = 0;
+        if (total_ < MaxGraphFileBytes) {
+            count = source_.read(buffer_.get(), std::min(ChunkSize, MaxGraphFileBytes - total_));
+        } else {
+            char probe = 0;
+            if (source_.read(&probe, 1) != 0)
+                throw IoError(FileTooLarge, "файл больше любого файла графа: в нём больше "
+                                                + std::to_string(MaxGraphFileBytes / 1024 / 1024)
+                                                + " МиБ текста до конца графа");
+        }
+        total_ += count;
+        position_ = buffer_.get();
+        end_ = position_ + count;
+        return count != 0;
+    }
+
+    ByteSource& source_;
+    std::unique_ptr<char[]> buffer_;
+    const char* position_ = nullptr;
+    const char* end_ = nullptr;
+    std::size_t total_ = 0;
+    std::int64_t line_ = 1;
+    std::int64_t column_ = 1;
+    unsigned char previous_ = 0;
 };
 
 int ToInteger(const Token& token)
 {
     const auto value = token.tooLong ? std::nullopt : ParseInteger(token.text);
-    if (!value)
+    if (value)
+        return *value;
+    switch (token.tooLong ? IntegerFault::NotANumber : IntegerFaultOf(token.text)) {
+    case IntegerFault::TooLarge:
+        throw IoError(InvalidNumber, Shown(token) + " — слишком большое число: целое не больше 2147483647 " + Where(token));
+    case IntegerFault::TooSmall:
+        throw IoError(InvalidNumber, Shown(token) + " — слишком малое число: целое не меньше -2147483648 " + Where(token));
+    default:
         throw IoError(InvalidNumber, Shown(token) + " — не целое число " + Where(token));
-    return *value;
+    }
 }
 
 int ReadVertexCount(TokenReader& reader)
@@ -152,11 +256,10 @@ int ToVertex(const Token& token, int vertexCount)
     return vertex;
 }
 
-} // namespace
 
-GraphText ReadGraphText(std::istream& in)
+GraphText ReadGraphBytes(ByteSource& source)
 {
-    TokenReader reader(in);
+    TokenReader reader(source);
     GraphText graph;
     graph.VertexCount = ReadVertexCount(reader);
 
@@ -182,23 +285,33 @@ GraphText ReadGraphText(std::istream& in)
     return graph;
 }
 
+} // namespace
+
+GraphText ReadGraphText(std::istream& in)
+{
+    StreamSource source(in);
+    return ReadGraphBytes(source);
+}
+
 GraphText ReadGraphFile(const std::filesystem::path& fileName)
 {
-    const std::string shownName = fileName.filename().string();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(fileName, ignored))
-        throw SystemIoError(EISDIR, shownName, FileAction::Open);
-
-    errno = 0;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        throw SystemIoError(errno, shownName, FileAction::Open);
-    try {
-        return ReadGraphText(in);
-    } catch (const std::ios_base::failure&) {
-        // The file buffer throws when the system fails a read.
-        throw IoError(DiskReadError, "не удалось прочитать файл \"" + shownName + "\" до конца");
-    }
+    const std::string name = fileName.filename().string();
+    // Opened without waiting, so that a named pipe with no writer cannot hold
+    // the program; what was opened is then checked, not the name, so that
+    // nothing swapped in between slips through.
+    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        throw SystemIoError(errno, name, FileAction::Open);
+    FileSource source(descriptor, PrintableText(name));
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        throw SystemIoError(errno, name, FileAction::Open);
+    if (S_ISDIR(info.st_mode))
+        throw SystemIoError(EISDIR, name, FileAction::Open);
+    if (!S_ISREG(info.st_mode))
+        throw NotARegularFileError(name);
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return ReadGraphBytes(source);
 }
 
 void ApplyGraph(GraphState& graph, const GraphText& text)

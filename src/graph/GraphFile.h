@@ -11,12 +11,17 @@
 // The graph text file: integers separated by blanks (any byte of value 32
 // or less; the line structure means nothing to the reader). The first number
 // is the vertex count, every following pair is one undirected edge. Ctrl-Z
-// (byte 26) ends the file early.
+// (byte 26) ends the file early. A UTF-8 byte order mark at the very start
+// is skipped.
 //
 // As written by the program: the vertex count alone on the first line, then
 // each edge "u v" on a line of its own, lines separated by CR LF and no line
 // break after the last number. Four vertices with edges (1,3), (2,4), (1,2)
 // are the 16 bytes "4\r\n1 3\r\n2 4\r\n1 2".
+
+// No graph file is larger: the largest sensible one (the complete graph on
+// 20 vertices) takes under 2 KiB. Reading stops here with an error.
+constexpr std::size_t MaxGraphFileBytes = 1024 * 1024;
 
 // A graph as read from a file, checked against the limits of the tables.
 struct GraphText {
@@ -28,7 +33,8 @@ struct GraphText {
 // limit with an IoError that names the line and column of the culprit.
 GraphText ReadGraphText(std::istream& in);
 
-// Opens the file and reads it as above.
+// Opens the file and reads it as above. Only ordinary files (or links to
+// them) are read; anything else is refused at once, without waiting.
 GraphText ReadGraphFile(const std::filesystem::path& fileName);
 
 // Puts a read graph into the state and resets the whole traversal so that

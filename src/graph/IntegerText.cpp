@@ -1,5 +1,6 @@
 #include "IntegerText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -57,4 +58,22 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
             return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+IntegerFault IntegerFaultOf(std::string_view text)
+{
+    if (ParseInteger(text))
+        return IntegerFault::None;
+    while (text.starts_with(' '))
+        text.remove_prefix(1);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    const int base = TakeBase(text);
+    const bool wellFormed =
+        !text.empty() && std::all_of(text.begin(), text.end(), [base](char c) { return DigitValue(c) < base; });
+    // A well-formed number that does not convert can only be out of range.
+    if (!wellFormed)
+        return IntegerFault::NotANumber;
+    return negative ? IntegerFault::TooSmall : IntegerFault::TooLarge;
 }

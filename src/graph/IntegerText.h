@@ -10,3 +10,10 @@
 // x1F or 0x1F (either case of x). Anything else, trailing spaces included,
 // and any value outside the signed 32-bit range give no value.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+enum class IntegerFault { None, NotANumber, TooLarge, TooSmall };
+
+// Why ParseInteger gave no value: a well-formed number outside the range is
+// too large or too small; anything else is not a number at all. Text that
+// converts has no fault.
+IntegerFault IntegerFaultOf(std::string_view text);

@@ -1,5 +1,7 @@
 #include "IoError.h"
 
+#include "PrintableText.h"
+
 #include <cerrno>
 
 namespace {
@@ -16,6 +18,8 @@ IoError OpenError(int error, const std::string& quoted)
     case EACCES:
     case EPERM:
         return IoError(AccessDenied, "нет доступа к файлу " + quoted);
+    case ENXIO: // a socket, or a device with nothing behind it
+        return IoError(AccessDenied, quoted + " — не обычный файл");
     default:
         return IoError(DiskReadError, "не удалось прочитать файл " + quoted);
     }
@@ -47,7 +51,7 @@ IoError WriteError(int error, const std::string& quoted)
 
 IoError SystemIoError(int error, const std::string& fileName, FileAction action)
 {
-    const std::string quoted = "\"" + fileName + "\"";
+    const std::string quoted = "\"" + PrintableText(fileName) + "\"";
     switch (action) {
     case FileAction::Open:
         return OpenError(error, quoted);
@@ -57,4 +61,10 @@ IoError SystemIoError(int error, const std::string& fileName, FileAction action)
         break;
     }
     return WriteError(error, quoted);
+}
+
+IoError NotARegularFileError(const std::string& fileName)
+{
+    return IoError(AccessDenied, "\"" + PrintableText(fileName)
+                                     + "\" — не обычный файл (канал, устройство или сокет): граф читается только из обычного файла");
 }

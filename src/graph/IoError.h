@@ -18,6 +18,7 @@ enum IoErrorCode : int {
     EdgeWithoutEnd = 123,
     TooManyEdges = 124,
     TooManyNeighbours = 125,
+    FileTooLarge = 126,
 };
 
 // An input/output error: a code and a message for the student, in Russian.
@@ -40,3 +41,7 @@ enum class FileAction { Open, Create, Write };
 // The error for a failed system call on a file (error is the errno value),
 // with a code and wording that fit what was being done.
 IoError SystemIoError(int error, const std::string& fileName, FileAction action);
+
+// The error for a name that is a pipe, a device or a socket: only ordinary
+// files hold graphs, and reading anything else could wait for ever.
+IoError NotARegularFileError(const std::string& fileName);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +65,38 @@ FileMaker Huge(const std::string& start)
         fs::resize_file(QFile::encodeName(path).toStdString(), 300ull * 1024 * 1024);
         return path;
     };
+}
+
+FileMaker Pipe()
+{
+    return [](const QDir& folder) {
+        const QString path = folder.filePath(QStringLiteral("g.txt"));
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+        return path;
+    };
+}
+
+FileMaker Device(const char* path)
+{
+    return [=](const QDir&) { return QString::fromLatin1(path); };
+}
+
+// Gigabytes of NUL bytes (blanks to the reader) that take no room on disk.
+FileMaker Sparse(std::uintmax_t size)
+{
+    return [=](const QDir& folder) {
+        const QString path = WriteFile(folder, QStringLiteral("sparse.txt"), "");
+        fs::resize_file(QFile::encodeName(path).toStdString(), size);
+        return path;
+    };
+}
+
+// A graph padded with blanks so that the file is exactly `size` bytes.
+std::string PaddedGraph(std::size_t size)
+{
+    const std::string start = "3 1 2";
+    const std::string end = "2 3";
+    return start + std::string(size - start.size() - end.size(), ' ') + end;
 }
 
 std::string RandomBytes(std::size_t count)
@@ -120,6 +153,14 @@ const std::vector<HostileCase>& Cases()
         Fails("odd_count", Fixture("odd-count.txt"), EdgeWithoutEnd, "нет второго конца"),
         Fails("edge_191", Bytes(CompleteGraphText() + "\r\n1 1"), TooManyEdges, "больше 190 рёбер"),
         Fails("neighbours_21", Bytes(RepeatedEdges(2, "1 2", 21)), TooManyNeighbours, "у вершины 1 больше 20"),
+        Fails("named_pipe", Pipe(), AccessDenied, "\"g.txt\" — не обычный файл"),
+        Fails("endless_zeros", Device("/dev/zero"), AccessDenied, "\"zero\" — не обычный файл"),
+        Fails("sparse_five_gigabytes", Sparse(5ull << 30), FileTooLarge, "файл больше любого файла графа"),
+        Fails("blanks_just_over_the_cap", Bytes(std::string(MaxGraphFileBytes + 1, ' ')), FileTooLarge,
+              "файл больше любого файла графа"),
+        Fails("graph_one_byte_past_the_cap", Bytes(PaddedGraph(MaxGraphFileBytes + 1)), FileTooLarge, "больше 1 МиБ"),
+        Fails("mark_in_the_middle", Bytes("3 1 \xEF\xBB\xBF" "2"), InvalidNumber,
+              "\"\\xEF\\xBB\\xBF2\" — не целое число (строка 1, позиция 5)"),
         Loads("cyrillic_name_with_spaces", Bytes("4\r\n1 3\r\n2 4\r\n1 2", "мой граф № 1.txt"), 4),
         Loads("cr_only", Fixture("cr-only.txt"), 4),
         Loads("lf_only", Bytes("4\n1 3\n2 4\n1 2\n"), 4),
@@ -127,6 +168,9 @@ const std::vector<HostileCase>& Cases()
         Loads("trailing_blanks", Fixture("trailing-blanks.txt"), 4),
         Loads("count_only", Fixture("count-only.txt"), 7),
         Loads("complete_graph", Bytes(CompleteGraphText()), 20),
+        Loads("graph_ending_at_the_cap", Bytes(PaddedGraph(MaxGraphFileBytes)), 3),
+        Loads("ctrl_z_then_two_mebibytes", Bytes("5 1 2\x1A" + RandomBytes(2 * MaxGraphFileBytes)), 5),
+        Loads("notepad_byte_order_mark", Bytes("\xEF\xBB\xBF" "4\r\n1 3\r\n2 4\r\n1 2"), 4),
     };
     return cases;
 }

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -179,7 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ошибка ввода-вывода 106: \"1a\" — не целое число (строка 3, позиция 3)"},
         RejectedCase{"comma", "3\r\n1,2", InvalidNumber, "\"1,2\""},
         RejectedCase{"binary", "\x89PNG\r\n\x1a\n", InvalidNumber, "\"\\x89PNG\""},
-        RejectedCase{"beyond_int32", "3\r\n1 2147483648", InvalidNumber, "2147483648"},
+        RejectedCase{"beyond_int32", "3\r\n1 2147483648", InvalidNumber,
+                     "\"2147483648\" — слишком большое число: целое не больше 2147483647 (строка 2, позиция 3)"},
+        RejectedCase{"below_int32", "3\r\n-2147483649", InvalidNumber, "\"-2147483649\" — слишком малое число: целое не меньше -2147483648 (строка 2, позиция 1)"},
+        RejectedCase{"hex_beyond_int32", "3\r\n$100000000", InvalidNumber, "слишком большое число"},
+        RejectedCase{"mark_in_the_middle", "3\r\n1 \xEF\xBB\xBF" "2", InvalidNumber,
+                     "\"\\xEF\\xBB\\xBF2\" — не целое число (строка 2, позиция 3)"},
+        RejectedCase{"two_marks", "\xEF\xBB\xBF\xEF\xBB\xBF" "3", InvalidNumber, "\"\\xEF\\xBB\\xBF" "3\" — не целое число (строка 1, позиция 1)"},
+        RejectedCase{"control_byte", "3\r\n1\x7F 2", InvalidNumber, "\"1\\x7F\""},
         RejectedCase{"long_token", "3\r\n1 " + std::string(70, '1'), InvalidNumber, "…"},
         RejectedCase{"count_zero", "0", VertexCountOutOfRange, "количество вершин 0"},
         RejectedCase{"count_21", "21\r\n1 2", VertexCountOutOfRange, "количество вершин 21"},
@@ -193,6 +201,78 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"neighbours_21", RepeatedEdges(2, "1 2", 21), TooManyNeighbours, "у вершины 1 больше 20"},
         RejectedCase{"self_loops_count_twice", RepeatedEdges(2, "1 1", 10) + "\r\n1 2", TooManyNeighbours, "вершины 1"}),
     [](const auto& info) { return info.param.name; });
+
+// A graph that ends exactly where the file may end at the most.
+std::string GraphFillingTheCap(std::size_t size)
+{
+    const std::string start = "3\r\n1 2";
+    const std::string end = "2 3";
+    return start + std::string(size - start.size() - end.size(), ' ') + end;
+}
+
+struct SizeCase {
+    std::string name;
+    std::string bytes;
+    int code; // 0: loads
+
+    friend void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FileSizeTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(FileSizeTest, ReadingStopsAtTheCap)
+{
+    const SizeCase& c = GetParam();
+    std::istringstream in(c.bytes);
+    try {
+        const GraphText text = ReadGraphText(in);
+        EXPECT_EQ(c.code, 0) << "loaded";
+        EXPECT_EQ(text.VertexCount, 3);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), c.code) << error.what();
+        if (c.code == FileTooLarge) {
+            EXPECT_NE(std::string(error.what()).find("файл больше любого файла графа"), std::string::npos);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FileSizeTest,
+    testing::Values(SizeCase{"graph_ending_at_the_cap", GraphFillingTheCap(MaxGraphFileBytes), 0},
+                    SizeCase{"graph_ending_one_past_the_cap", GraphFillingTheCap(MaxGraphFileBytes + 1), FileTooLarge},
+                    SizeCase{"blanks_just_over_the_cap", std::string(MaxGraphFileBytes + 1, ' '), FileTooLarge},
+                    SizeCase{"line_breaks_over_the_cap", "3" + std::string(MaxGraphFileBytes, '\n'), FileTooLarge},
+                    SizeCase{"nul_bytes_over_the_cap", "3" + std::string(MaxGraphFileBytes, '\0'), FileTooLarge},
+                    SizeCase{"ctrl_z_then_two_mebibytes", "3 1 2\x1A" + std::string(2 * MaxGraphFileBytes, 'x'), 0},
+                    SizeCase{"byte_order_mark", "\xEF\xBB\xBF" "3\r\n1 2", 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(GraphFileTest, PositionsCountFromAfterTheByteOrderMark)
+{
+    std::istringstream in("\xEF\xBB\xBF" "3\r\n1 x");
+    try {
+        ReadGraphText(in);
+        FAIL() << "read a letter as a number";
+    } catch (const IoError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"x\" — не целое число (строка 2, позиция 3)"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(GraphFileTest, ColumnsCountThroughLongRunsOfBlanks)
+{
+    // The fast path over runs of blanks must count each of them.
+    for (const std::size_t blanks : {0u, 1u, 15u, 16u, 17u, 100u, 70000u}) {
+        std::istringstream in("3\r\n" + std::string(blanks, '\t') + "y");
+        try {
+            ReadGraphText(in);
+            ADD_FAILURE() << "read a letter as a number";
+        } catch (const IoError& error) {
+            const std::string where = "(строка 2, позиция " + std::to_string(blanks + 1) + ")";
+            EXPECT_NE(std::string(error.what()).find(where), std::string::npos) << error.what();
+        }
+    }
+}
 
 TEST(GraphFileTest, TokenIsTheWholeRunOfNonBlankBytes)
 {
@@ -226,6 +306,43 @@ TEST(GraphFileTest, OpenFailuresCarryTheSystemCode)
     EXPECT_EQ(codeOf(plainFile / "inside.txt"), PathNotFound);
     EXPECT_EQ(codeOf(folder.path()), AccessDenied);
     EXPECT_EQ(graph, before);
+}
+
+TEST(GraphFileTest, OnlyOrdinaryFilesAreRead)
+{
+    TempFolder folder;
+    const fs::path pipe = folder.path() / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path link = folder.path() / "link.txt";
+    fs::create_symlink(folder.write("plain.txt", "2 1 2"), link);
+
+    for (const fs::path& path : {pipe, fs::path("/dev/zero"), fs::path("/dev/null")}) {
+        GraphState graph = UsedGraph();
+        const GraphState before = graph;
+        try {
+            LoadGraph(graph, path); // must neither block nor read for ever
+            ADD_FAILURE() << "read " << path;
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.code(), AccessDenied) << error.what();
+            EXPECT_NE(std::string(error.what()).find("не обычный файл"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(graph, before);
+    }
+    GraphState graph;
+    LoadGraph(graph, link);
+    EXPECT_EQ(graph.VertexCount, 2) << "a link to an ordinary file is fine";
+}
+
+TEST(GraphFileTest, NamesInMessagesShowTheirInvisibleBytes)
+{
+    TempFolder folder;
+    try {
+        GraphState graph;
+        LoadGraph(graph, folder.path() / "g\x01\xFF.txt");
+        FAIL() << "loaded a missing file";
+    } catch (const IoError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"g\\x01\\xFF.txt\""), std::string::npos) << error.what();
+    }
 }
 
 TEST(GraphFileTest, UnreadableFileIsAccessDenied)
