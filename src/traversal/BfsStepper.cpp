@@ -45,8 +45,9 @@ StepOutcome StartTraversal(GraphState& graph)
     return {.Kind = StepKind::Start, .Source = source};
 }
 
-StepOutcome Discover(GraphState& graph, int from, int vertex)
+StepOutcome Discover(GraphState& graph, StepOutcome outcome, int vertex)
 {
+    const int from = outcome.Head;
     graph.CurrentVertex = vertex;
     graph.Dist[vertex] = graph.Dist[from] + 1;
     graph.Visited[vertex] = true;
@@ -55,14 +56,17 @@ StepOutcome Discover(GraphState& graph, int from, int vertex)
     Enqueue(graph, vertex);
     graph.Level[vertex] = graph.Dist[vertex];
     ++graph.ScanPos;
-    return {.Kind = StepKind::Discovery, .Source = graph.StartVertex, .Discovered = vertex, .From = from};
+    outcome.Kind = StepKind::Discovery;
+    outcome.Discovered = vertex;
+    outcome.From = from;
+    return outcome;
 }
 
-StepOutcome DequeueHead(GraphState& graph)
+StepOutcome DequeueHead(GraphState& graph, StepOutcome outcome)
 {
     Dequeue(graph);
     graph.ScanPos = 0;
-    StepOutcome outcome{.Kind = StepKind::Dequeue, .Source = graph.StartVertex};
+    outcome.Kind = StepKind::Dequeue;
     if (!QueueNotEmpty(graph)) {
         // Vertices are discovered in order of distance, so the one found
         // last is a farthest one: its distance is the source's radius.
@@ -70,6 +74,7 @@ StepOutcome DequeueHead(GraphState& graph)
         graph.Radius[graph.StartVertex] = graph.Dist[graph.CurrentVertex];
         outcome.RadiusRecorded = true;
         outcome.Radius = graph.Radius[graph.StartVertex];
+        outcome.Farthest = graph.CurrentVertex;
     }
     return outcome;
 }
@@ -83,14 +88,15 @@ StepOutcome BfsStep(GraphState& graph)
     if (graph.NewRun)
         return graph.StartVertex < graph.VertexCount ? StartTraversal(graph) : Finish(graph);
 
-    const int head = graph.Queue[1];
+    StepOutcome outcome{.Source = graph.StartVertex, .Head = graph.Queue[1], .ScanFrom = graph.ScanPos};
     // Already visited neighbours are passed over within this one step.
-    int next = NeighbourAt(graph, head, graph.ScanPos);
+    int next = NeighbourAt(graph, outcome.Head, graph.ScanPos);
     while (next >= 1 && graph.Visited[next]) {
+        outcome.Skipped[outcome.SkippedCount++] = next;
         ++graph.ScanPos;
-        next = NeighbourAt(graph, head, graph.ScanPos);
+        next = NeighbourAt(graph, outcome.Head, graph.ScanPos);
     }
     if (next >= 1)
-        return Discover(graph, head, next);
-    return DequeueHead(graph);
+        return Discover(graph, outcome, next);
+    return DequeueHead(graph, outcome);
 }

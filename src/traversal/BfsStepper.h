@@ -21,6 +21,20 @@ struct StepOutcome {
     bool RadiusRecorded = false; // a Dequeue that emptied the queue
     int Radius = 0;             // the source's radius, when recorded
     int Diameter = 0;           // Finish only
+
+    // What the step looked at, so that it can be explained. Head is the
+    // expanded vertex (Discovery and Dequeue; after a Dequeue it has left
+    // the queue). ScanFrom is the position in Head's neighbour list where
+    // the step began; Skipped are the already visited neighbours it passed
+    // over from there, in list order. Farthest is the vertex whose distance
+    // became the radius.
+    int Head = 0;
+    int ScanFrom = 0;
+    int SkippedCount = 0;
+    std::array<int, AdjacencySlots> Skipped{};
+    int Farthest = 0;
+
+    bool operator==(const StepOutcome&) const = default;
 };
 
 // One step. After the finish, further calls change nothing and report the

@@ -181,3 +181,55 @@ TEST(BfsStepperTest, EmptyStateFinishesAtOnceWithoutTouchingTables)
 }
 
 } // namespace
+
+namespace {
+
+// Lists: 1: 2 3 4 2 (the edge 2-1 repeats 1-2); 2: 1 1 3 4 5; 3: 1 2;
+// 4: 1 2; 5: 2. The expansion of 2 passes over visited neighbours before
+// it finds 5.
+constexpr const char* SkippingGraph = "5 1 2 1 3 1 4 2 1 2 3 2 4 2 5";
+
+std::vector<int> SkippedOf(const StepOutcome& outcome)
+{
+    return {outcome.Skipped.begin(), outcome.Skipped.begin() + outcome.SkippedCount};
+}
+
+TEST(BfsStepperTest, ReportsWhatEachStepLookedAt)
+{
+    struct Expected {
+        StepKind kind;
+        int head;
+        int scanFrom;
+        std::vector<int> skipped;
+        int discovered;
+        int farthest;
+    };
+    // Start from 1; 1 finds 2, 3, 4; 1 passes over 2 again and leaves; 2
+    // passes over 1, 1, 3, 4 and finds 5; 2 leaves; 3 and 4 leave; 5 passes
+    // over 2 and leaves, which records the radius: 5 is farthest.
+    const std::vector<Expected> steps = {
+        {StepKind::Start, 0, 0, {}, 0, 0},
+        {StepKind::Discovery, 1, 0, {}, 2, 0},
+        {StepKind::Discovery, 1, 1, {}, 3, 0},
+        {StepKind::Discovery, 1, 2, {}, 4, 0},
+        {StepKind::Dequeue, 1, 3, {2}, 0, 0},
+        {StepKind::Discovery, 2, 0, {1, 1, 3, 4}, 5, 0},
+        {StepKind::Dequeue, 2, 5, {}, 0, 0},
+        {StepKind::Dequeue, 3, 0, {1, 2}, 0, 0},
+        {StepKind::Dequeue, 4, 0, {1, 2}, 0, 0},
+        {StepKind::Dequeue, 5, 0, {2}, 0, 5},
+    };
+    GraphState graph = LoadedGraph(SkippingGraph);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        const StepOutcome outcome = BfsStep(graph);
+        EXPECT_EQ(outcome.Kind, steps[i].kind);
+        EXPECT_EQ(outcome.Head, steps[i].head);
+        EXPECT_EQ(outcome.ScanFrom, steps[i].scanFrom);
+        EXPECT_EQ(SkippedOf(outcome), steps[i].skipped);
+        EXPECT_EQ(outcome.Discovered, steps[i].discovered);
+        EXPECT_EQ(outcome.Farthest, steps[i].farthest);
+    }
+}
+
+} // namespace

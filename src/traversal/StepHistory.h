@@ -1,0 +1,63 @@
+#pragma once
+
+#include "BfsStepper.h"
+
+#include <cstddef>
+#include <vector>
+
+// The traversal of one loaded graph, with every moment it has passed
+// through. Step 0 is the moment right after the load; step k is the moment
+// after the k-th call of the stepper. Going back and forth between
+// recorded moments replays nothing: each is kept whole, as the plain
+// record it is (a whole run on 20 vertices keeps about 3 MiB).
+class StepHistory {
+public:
+    // Starts afresh from a graph as the loader left it: step 0.
+    void reset(const GraphState& loaded);
+
+    const GraphState& state() const { return moments_[at_].state; }
+    const GraphState& stateAt(int step) const { return moments_.at(step).state; }
+    // What step k did (1 <= k <= step()).
+    const StepOutcome& outcomeAt(int step) const { return moments_.at(step).outcome; }
+
+    int step() const { return at_; }
+    bool hasGraph() const { return state().VertexCount >= 1; }
+    bool finished() const { return state().Finished; }
+    bool canStepBack() const { return at_ > 0; }
+
+    // One step forward; the moment it reaches.
+    const StepOutcome& stepForward();
+    void stepBack();
+
+    // Moves to step `target` (clamped to 0 and the finish), stepping
+    // forward as far as needed.
+    void goTo(int target);
+
+    // The step at which the current traversal records its radius (or the
+    // finish, when none is under way), and the start step of the traversal
+    // from `source`; -1 when there is none.
+    int endOfCurrentTraversal();
+    int startOfTraversalFrom(int source);
+
+    // Steps from the load to the finish, counted on a copy.
+    int totalSteps() const { return totalSteps_; }
+    // What the next step will do, found on a copy; the history is unchanged.
+    StepOutcome nextOutcome() const;
+
+    // Memory the recorded moments take.
+    std::size_t bytes() const { return moments_.capacity() * sizeof(Moment); }
+
+private:
+    struct Moment {
+        GraphState state;
+        StepOutcome outcome; // of the step that led here; none for step 0
+    };
+
+    // Makes sure that step `step` is recorded, unless the run ends before.
+    void recordUpTo(int step);
+    int lastRecorded() const { return static_cast<int>(moments_.size()) - 1; }
+
+    std::vector<Moment> moments_{Moment{}};
+    int at_ = 0;
+    int totalSteps_ = 0;
+};
