@@ -13,6 +13,9 @@ cd "$root/build-bench"
 echo "== stepping, drawing, loading"
 QT_QPA_PLATFORM=offscreen ./bench/core_bench --benchmark_min_time=0.5
 
+echo "== moving through a traversal in the window"
+QT_QPA_PLATFORM=offscreen ./bench/window_bench --benchmark_min_time=0.5
+
 echo "== start-up"
 if [[ -z ${DISPLAY:-} ]]; then
     for n in $(seq 90 99); do [[ -e /tmp/.X$n-lock ]] || break; done

@@ -4,6 +4,7 @@
 #include "GraphFile.h"
 #include "GraphPicture.h"
 #include "ImageView.h"
+#include "MainActions.h"
 #include "LevelColors.h"
 #include "ProgramIcons.h"
 #include "Prompts.h"
@@ -16,11 +17,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -33,6 +36,7 @@ constexpr QSize ClientSize(737, 521);
 constexpr QSize PictureSize(481, 481);
 constexpr QSize QueueStripSize(721, 17);
 constexpr int LblmsRightEdge = 216;
+constexpr int SpeedKeyStep = 50;
 
 QPushButton* NewButton(QWidget* parent, const QString& text, QStyle::StandardPixmap picture, QRect geometry)
 {
@@ -59,28 +63,46 @@ QLineEdit* NewEdit(QWidget* parent, const QString& text, QRect geometry)
 } // namespace
 
 TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
     , prompts_(prompts)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(applicationTitle());
     setWindowIcon(WindowIcon());
     setFont(ProgramFont());
-    setFixedSize(ClientSize);
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
-    setAutoFillBackground(true);
 
+    createForm();
     createControls();
     connectHandlers();
     setFocusOrder();
+    actions_ = new MainActions(*this);
+    lblStatus = new QLabel(this);
+    statusBar()->addWidget(lblStatus, 1);
+    statusBar()->setSizeGripEnabled(false);
     FormCreate();
+    updateCommands();
 
+    // The window is as large as the form and its frame, and stays so.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(screen->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createForm()
+{
+    form = new QWidget(this);
+    form->setObjectName(QStringLiteral("form"));
+    form->setFixedSize(ClientSize);
+    QPalette buttonFace = form->palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    form->setPalette(buttonFace);
+    form->setAutoFillBackground(true);
+    setCentralWidget(form);
 }
 
 QString TfrmMain::applicationTitle()
@@ -90,13 +112,13 @@ QString TfrmMain::applicationTitle()
 
 void TfrmMain::createControls()
 {
-    im = new ImageView(PictureSize, this);
+    im = new ImageView(PictureSize, form);
     im->move(8, 8);
-    im2 = new ImageView(QueueStripSize, this);
+    im2 = new ImageView(QueueStripSize, form);
     im2->move(8, 496);
 
     // One pixel taller than 33, so that both lines of the finish caption fit.
-    lblNote = NewLabel(this, QStringLiteral("Обход из вершины №1"), QRect(493, 272, 241, 34));
+    lblNote = NewLabel(form, QStringLiteral("Обход из вершины №1"), QRect(493, 272, 241, 34));
     lblNote->setFont(ProgramFont(15, true));
     lblNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNote->hide();
@@ -120,7 +142,7 @@ void TfrmMain::createControls()
 
 void TfrmMain::createRadiusGrid()
 {
-    Radiuses = new QTableWidget(1, 2, this);
+    Radiuses = new QTableWidget(1, 2, form);
     Radiuses->setGeometry(536, 312, 153, 177);
     Radiuses->setHorizontalHeaderLabels({QStringLiteral("№ вершины"), QStringLiteral("Радиус")});
     Radiuses->verticalHeader()->hide();
@@ -143,7 +165,7 @@ void TfrmMain::createRadiusGrid()
 
 void TfrmMain::createManagementPanel()
 {
-    grbManagement = new QGroupBox(QStringLiteral("Панель управления"), this);
+    grbManagement = new QGroupBox(QStringLiteral("Панель управления"), form);
     grbManagement->setGeometry(496, 8, 233, 257);
     QWidget* panel = grbManagement;
 
@@ -160,21 +182,33 @@ void TfrmMain::createManagementPanel()
     btnAuto = NewButton(panel, QStringLiteral("Авто"), QStyle::SP_BrowserReload, QRect(16, 136, 201, 33));
     setSteppingEnabled(false);
 
+    createTrackBar(panel);
+
+    btnHelp = NewButton(panel, QStringLiteral("?"), QStyle::SP_MessageBoxQuestion, QRect(56, 216, 33, 33));
+    btnHelp->setToolTip(QStringLiteral("О программе"));
+    btnExit = NewButton(panel, QStringLiteral("Выход"), QStyle::SP_DialogCancelButton, QRect(104, 216, 81, 33));
+}
+
+void TfrmMain::createTrackBar(QWidget* panel)
+{
     tbTime = new QSlider(Qt::Horizontal, panel);
     tbTime->setGeometry(16, 179, 153, 25);
     tbTime->setRange(100, 5000);
     tbTime->setTickPosition(QSlider::TicksBelow);
     tbTime->setTickInterval(450);
-    tbTime->setSingleStep(1);
-    tbTime->setPageStep(2);
+    // Round values: 50 ms a key, 100 ms a click on the groove, and a drag
+    // snaps to 50 ms before the value changes.
+    tbTime->setSingleStep(SpeedKeyStep);
+    tbTime->setPageStep(2 * SpeedKeyStep);
     tbTime->setValue(1000);
+    connect(tbTime, &QSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove)
+            tbTime->setSliderPosition(
+                (tbTime->sliderPosition() + SpeedKeyStep / 2) / SpeedKeyStep * SpeedKeyStep);
+    });
     lblms = new QLabel(QStringLiteral("1000 ms"), panel);
     lblms->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeLblms();
-
-    btnHelp = NewButton(panel, QStringLiteral("?"), QStyle::SP_MessageBoxQuestion, QRect(56, 216, 33, 33));
-    btnHelp->setToolTip(QStringLiteral("О программе"));
-    btnExit = NewButton(panel, QStringLiteral("Выход"), QStyle::SP_DialogCancelButton, QRect(104, 216, 81, 33));
 }
 
 void TfrmMain::connectHandlers()
@@ -202,7 +236,9 @@ void TfrmMain::setFocusOrder()
                               edtNumOfV,   edtE,    Radiuses};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
-    im->setFocusPolicy(Qt::NoFocus);
+    // The picture takes the focus when stepping ends, so that the next Space
+    // lands nowhere; it is never reached by Tab.
+    im->setFocusPolicy(Qt::ClickFocus);
     im2->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -240,13 +276,17 @@ void TfrmMain::btnLoadFileClick()
 void TfrmMain::loadAndShow(const QString& fileName)
 {
     // LoadGraph changes nothing unless the whole file is good.
-    LoadGraph(graph_, std::filesystem::path(QFile::encodeName(fileName).toStdString()));
-    BuildAdjacency(graph_);
+    GraphState loaded = history_.state();
+    LoadGraph(loaded, std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+    BuildAdjacency(loaded);
+    history_.reset(loaded);
     clearRadiusRows();
     lblNote->hide();
+    noteAtLoad_ = lblNote->text();
     ClearCanvas(im->canvas(), Qt::black);
     Draw();
     setSteppingEnabled(true);
+    updateCommands();
 }
 
 void TfrmMain::btnRandomClick()
@@ -255,13 +295,15 @@ void TfrmMain::btnRandomClick()
     const auto vertexCount = VertexCountFromText(edtNumOfV->text().toStdString());
     if (!vertexCount) {
         prompts_.showMessage(this, MessageIcon::Warning, QStringLiteral("Ошибка"),
-                             QStringLiteral("Неверно задано количество вершин! Максимум: %1").arg(MaxVertices));
+                             QStringLiteral("Неверно задано количество вершин! Максимум: %1 (от %2 до %1)")
+                                 .arg(MaxVertices)
+                                 .arg(MinRandomVertices));
         return;
     }
     const auto density = DensityFromText(edtE->text().toStdString());
     if (!density) {
         prompts_.showMessage(this, MessageIcon::Warning, QStringLiteral("Ошибка"),
-                             QStringLiteral("Неверно задана плотность графа!"));
+                             QStringLiteral("Неверно задана плотность графа! (от 0 до %1)").arg(MaxDensity));
         return;
     }
     const std::filesystem::path file =
@@ -274,21 +316,117 @@ void TfrmMain::btnRandomClick()
 
 void TfrmMain::btnStepClick()
 {
-    const StepOutcome outcome = BfsStep(graph_);
+    showStep(history_.stepForward());
+}
+
+void TfrmMain::showStep(const StepOutcome& outcome)
+{
     if (outcome.Kind == StepKind::Start) {
         ClearCanvas(im->canvas(), Qt::white);
         lblNote->show();
     }
     if (outcome.RadiusRecorded)
         appendRadiusRow(outcome.Source, outcome.Radius);
-    lblNote->setText(QStringLiteral("Обход из вершины №%1").arg(graph_.StartVertex));
+    lblNote->setText(QStringLiteral("Обход из вершины №%1").arg(graph().StartVertex));
     Draw();
-    if (outcome.Kind == StepKind::Finish) {
-        setSteppingEnabled(false);
-        lblNote->setText(QStringLiteral("Обход завершён!\nДиаметр графа: %1").arg(outcome.Diameter));
-        if (tmrAuto->isActive())
-            btnAutoClick();
-    }
+    if (outcome.Kind == StepKind::Finish)
+        showFinish(outcome);
+    updateCommands();
+}
+
+void TfrmMain::showFinish(const StepOutcome& outcome)
+{
+    // Stepping ends here: the focus must not fall to the next button, where
+    // the student's next Space would press it.
+    if (btnStep->hasFocus() || btnAuto->hasFocus())
+        im->setFocus();
+    setSteppingEnabled(false);
+    lblNote->setText(QStringLiteral("Обход завершён!\nДиаметр графа: %1").arg(outcome.Diameter));
+    if (tmrAuto->isActive())
+        btnAutoClick();
+}
+
+void TfrmMain::stepBack()
+{
+    stopTimer();
+    history_.stepBack();
+    showMoment();
+}
+
+void TfrmMain::runToEndOfTraversal()
+{
+    jumpTo(history_.endOfCurrentTraversal());
+}
+
+void TfrmMain::runToFinish()
+{
+    jumpTo(history_.totalSteps());
+}
+
+void TfrmMain::goToTraversal()
+{
+    const int count = graph().VertexCount;
+    const auto source = prompts_.askNumber(this, QStringLiteral("Перейти к обходу"),
+                                           QStringLiteral("Обход из вершины (от 1 до %1):").arg(count), 1, count,
+                                           std::clamp(graph().StartVertex, 1, count));
+    if (source)
+        jumpTo(history_.startOfTraversalFrom(*source));
+}
+
+void TfrmMain::restart()
+{
+    jumpTo(0);
+}
+
+void TfrmMain::jumpTo(int step)
+{
+    stopTimer();
+    if (step < 0)
+        return;
+    history_.goTo(step);
+    showMoment();
+}
+
+void TfrmMain::stopTimer()
+{
+    if (tmrAuto->isActive())
+        btnAutoClick();
+}
+
+// Shows the current moment of the history exactly as stepping there by hand
+// would have left the window.
+void TfrmMain::showMoment()
+{
+    const int step = history_.step();
+    restoreCanvas();
+    DrawQueue();
+    showRadiusRows();
+    lblNote->setVisible(step > 0);
+    if (step == 0)
+        lblNote->setText(noteAtLoad_);
+    else
+        lblNote->setText(QStringLiteral("Обход из вершины №%1").arg(graph().StartVertex));
+    setSteppingEnabled(true);
+    if (history_.finished())
+        showFinish(history_.outcomeAt(step));
+    updateCommands();
+}
+
+// The canvas is never cleared between the steps of one traversal, so what it
+// shows depends on what was painted before. Within a traversal every paint
+// covers the same disks and rings, and an edge only ever turns from red to
+// blue; so painting the moment the canvas was last cleared, then the moment
+// itself, gives exactly the pixels that painting every step in between gives.
+void TfrmMain::restoreCanvas()
+{
+    int cleared = history_.step();
+    while (cleared > 0 && history_.outcomeAt(cleared).Kind != StepKind::Start)
+        --cleared;
+    ClearCanvas(im->canvas(), cleared == 0 ? Qt::black : Qt::white);
+    PaintGraph(im->canvas(), history_.stateAt(cleared));
+    if (cleared != history_.step())
+        PaintGraph(im->canvas(), graph());
+    im->update();
 }
 
 void TfrmMain::btnAutoClick()
@@ -300,6 +438,7 @@ void TfrmMain::btnAutoClick()
         tmrAuto->start();
         btnAuto->setText(QStringLiteral("Стоп"));
     }
+    updateCommands();
 }
 
 void TfrmMain::tmrAutoTimer()
@@ -331,14 +470,14 @@ void TfrmMain::btnExitClick()
 
 void TfrmMain::Draw()
 {
-    PaintGraph(im->canvas(), graph_);
+    PaintGraph(im->canvas(), graph());
     im->update();
     DrawQueue();
 }
 
 void TfrmMain::DrawQueue()
 {
-    PaintQueue(im2->canvas(), graph_);
+    PaintQueue(im2->canvas(), graph());
     im2->update();
 }
 
@@ -350,6 +489,16 @@ void TfrmMain::clearRadiusRows()
     for (int column = 0; column < 2; ++column)
         Radiuses->setItem(0, column, new QTableWidgetItem());
     gridHasPlaceholderRow_ = true;
+}
+
+void TfrmMain::showRadiusRows()
+{
+    clearRadiusRows();
+    for (int step = 1; step <= history_.step(); ++step) {
+        const StepOutcome& outcome = history_.outcomeAt(step);
+        if (outcome.RadiusRecorded)
+            appendRadiusRow(outcome.Source, outcome.Radius);
+    }
 }
 
 void TfrmMain::appendRadiusRow(int vertex, int radius)
@@ -381,4 +530,13 @@ void TfrmMain::setSteppingEnabled(bool enabled)
 {
     btnStep->setEnabled(enabled);
     btnAuto->setEnabled(enabled);
+}
+
+void TfrmMain::updateCommands()
+{
+    actions_->update(history_, tmrAuto->isActive());
+    const int total = history_.totalSteps();
+    lblStatus->setText(history_.hasGraph()
+                           ? QStringLiteral("Шаг %1 из %2").arg(history_.step()).arg(total)
+                           : QStringLiteral("Загрузите граф из файла или создайте случайный"));
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "GraphState.h"
 #include "RandomGraph.h"
+#include "StepHistory.h"
 
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
 class ImageView;
+class MainActions;
 class Prompts;
 class QGroupBox;
 class QLabel;
@@ -16,12 +17,14 @@ class QSlider;
 class QTableWidget;
 class QTimer;
 
-// The one window. Its handlers drive the graph and traversal libraries and
-// turn what they report into pictures, captions, grid rows, button states
-// and the timer.
-class TfrmMain : public QWidget {
+// The one window: the form with the pictures and the control panel in the
+// middle, menus above, a status bar below. Its handlers drive the graph and
+// traversal libraries and turn what they report into pictures, captions,
+// grid rows, button states and the timer.
+class TfrmMain : public QMainWindow {
 public:
     explicit TfrmMain(Prompts& prompts, QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
     static QString applicationTitle();
 
@@ -36,13 +39,26 @@ public:
     void btnHelpClick();
     void btnExitClick();
 
+    // Moves through the recorded traversal; each stops a running timer.
+    void stepBack();
+    void runToEndOfTraversal();
+    void runToFinish();
+    void goToTraversal();
+    void restart();
+
     // Paints the graph onto its canvas (without clearing it), then the queue.
     void Draw();
     void DrawQueue();
 
-    const GraphState& graph() const { return graph_; }
+    const GraphState& graph() const { return history_.state(); }
+    const StepHistory& history() const { return history_; }
     RandomEngine& random() { return random_; }
+    MainActions& actions() { return *actions_; }
 
+    // Runs a handler; an error it raises is shown in one error box.
+    void handle(void (TfrmMain::*handler)());
+
+    QWidget* form;
     ImageView* im;
     ImageView* im2;
     QLabel* lblNote;
@@ -61,28 +77,38 @@ public:
     QLabel* lblms;
     QPushButton* btnHelp;
     QPushButton* btnExit;
+    QLabel* lblStatus;
 
 private:
+    void createForm();
     void createControls();
     void createManagementPanel();
+    void createTrackBar(QWidget* panel);
     void createRadiusGrid();
     void connectHandlers();
     void setFocusOrder();
 
-    // The one place where a handler's error is caught and shown.
-    void handle(void (TfrmMain::*handler)());
     void showError(const std::exception& error);
-    void showMessage(int icon, const QString& caption, const QString& text);
 
     void loadAndShow(const QString& fileName);
+    void showStep(const StepOutcome& outcome);
+    void showFinish(const StepOutcome& outcome);
+    void showMoment();
+    void restoreCanvas();
+    void jumpTo(int step);
+    void stopTimer();
+    void showRadiusRows();
     void clearRadiusRows();
     void appendRadiusRow(int vertex, int radius);
     void placeLblms();
     void setSteppingEnabled(bool enabled);
+    void updateCommands();
 
     Prompts& prompts_;
-    GraphState graph_;
+    StepHistory history_;
     RandomEngine random_;
     QString lastFileName_;
+    QString noteAtLoad_;
     bool gridHasPlaceholderRow_ = true;
+    MainActions* actions_ = nullptr;
 };

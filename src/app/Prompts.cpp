@@ -1,6 +1,7 @@
 #include "Prompts.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 QString QtPrompts::chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
@@ -26,4 +27,14 @@ void QtPrompts::showMessage(QWidget* parent, MessageIcon icon, const QString& ca
                                                                      : QMessageBox::Information;
     QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+std::optional<int> QtPrompts::askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
+                                        int maximum, int value)
+{
+    bool accepted = false;
+    const int number = QInputDialog::getInt(parent, caption, label, value, minimum, maximum, 1, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return number;
 }

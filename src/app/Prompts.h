@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 enum class MessageIcon { Information, Warning, Critical };
@@ -18,6 +20,10 @@ public:
 
     // A modal box with a caption, a text and one OK button.
     virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) = 0;
+
+    // A whole number from minimum to maximum, or nothing when the user cancels.
+    virtual std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
+                                         int maximum, int value) = 0;
 };
 
 // The real dialogs.
@@ -26,4 +32,6 @@ public:
     QString chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
                              const QString& filter) override;
     void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) override;
+    std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
+                                 int maximum, int value) override;
 };

@@ -16,12 +16,45 @@ int CountSteps(GraphState graph)
 
 } // namespace
 
+StepHistory::Tables StepHistory::TablesOf(const GraphState& state)
+{
+    return {state.StartVertex, state.CurrentVertex, state.QueueLength, state.ScanPos, state.Level,
+            state.Queue,       state.Dist,          state.Visited,     state.NewRun,  state.Finished,
+            state.TreeEdge,    state.Radius};
+}
+
+void StepHistory::PutTables(GraphState& state, const Tables& tables)
+{
+    state.StartVertex = tables.StartVertex;
+    state.CurrentVertex = tables.CurrentVertex;
+    state.QueueLength = tables.QueueLength;
+    state.ScanPos = tables.ScanPos;
+    state.Level = tables.Level;
+    state.Queue = tables.Queue;
+    state.Dist = tables.Dist;
+    state.Visited = tables.Visited;
+    state.NewRun = tables.NewRun;
+    state.Finished = tables.Finished;
+    state.TreeEdge = tables.TreeEdge;
+    state.Radius = tables.Radius;
+}
+
 void StepHistory::reset(const GraphState& loaded)
 {
-    moments_.clear();
-    moments_.push_back({loaded, {}});
+    current_ = loaded;
     at_ = 0;
     totalSteps_ = CountSteps(loaded);
+    moments_.clear();
+    // Fresh memory is slow to touch the first time: take it once.
+    moments_.reserve(totalSteps_ + 1);
+    moments_.push_back({TablesOf(loaded), {}});
+}
+
+GraphState StepHistory::stateAt(int step) const
+{
+    GraphState state = current_;
+    PutTables(state, moments_.at(step).tables);
+    return state;
 }
 
 const StepOutcome& StepHistory::stepForward()
@@ -32,8 +65,7 @@ const StepOutcome& StepHistory::stepForward()
 
 void StepHistory::stepBack()
 {
-    if (at_ > 0)
-        --at_;
+    goTo(at_ - 1);
 }
 
 void StepHistory::goTo(int target)
@@ -41,14 +73,17 @@ void StepHistory::goTo(int target)
     target = std::clamp(target, 0, totalSteps_);
     recordUpTo(target);
     at_ = target;
+    PutTables(current_, moments_[at_].tables);
 }
 
 void StepHistory::recordUpTo(int step)
 {
+    if (lastRecorded() >= step)
+        return;
+    GraphState state = stateAt(lastRecorded());
     while (lastRecorded() < step) {
-        Moment next{moments_.back().state, {}};
-        next.outcome = BfsStep(next.state);
-        moments_.push_back(next);
+        const StepOutcome outcome = BfsStep(state);
+        moments_.push_back({TablesOf(state), outcome});
     }
 }
 
@@ -80,6 +115,6 @@ StepOutcome StepHistory::nextOutcome() const
 {
     if (at_ < lastRecorded())
         return moments_[at_ + 1].outcome;
-    GraphState copy = state();
+    GraphState copy = current_;
     return BfsStep(copy);
 }

@@ -8,15 +8,16 @@
 // The traversal of one loaded graph, with every moment it has passed
 // through. Step 0 is the moment right after the load; step k is the moment
 // after the k-th call of the stepper. Going back and forth between
-// recorded moments replays nothing: each is kept whole, as the plain
-// record it is (a whole run on 20 vertices keeps about 3 MiB).
+// recorded moments replays nothing: each keeps the traversal's tables
+// whole, and the graph itself, which no step changes, is kept once (a
+// whole run on 20 vertices keeps under 1 MiB).
 class StepHistory {
 public:
     // Starts afresh from a graph as the loader left it: step 0.
     void reset(const GraphState& loaded);
 
-    const GraphState& state() const { return moments_[at_].state; }
-    const GraphState& stateAt(int step) const { return moments_.at(step).state; }
+    const GraphState& state() const { return current_; }
+    GraphState stateAt(int step) const;
     // What step k did (1 <= k <= step()).
     const StepOutcome& outcomeAt(int step) const { return moments_.at(step).outcome; }
 
@@ -48,16 +49,35 @@ public:
     std::size_t bytes() const { return moments_.capacity() * sizeof(Moment); }
 
 private:
+    // The fields of the graph state that a step may change.
+    struct Tables {
+        int StartVertex;
+        int CurrentVertex;
+        int QueueLength;
+        int ScanPos;
+        VertexTable<int> Level;
+        VertexTable<int> Queue;
+        VertexTable<int> Dist;
+        VertexTable<bool> Visited;
+        bool NewRun;
+        bool Finished;
+        VertexTable<VertexTable<bool>> TreeEdge;
+        VertexTable<int> Radius;
+    };
     struct Moment {
-        GraphState state;
+        Tables tables;
         StepOutcome outcome; // of the step that led here; none for step 0
     };
+
+    static Tables TablesOf(const GraphState& state);
+    static void PutTables(GraphState& state, const Tables& tables);
 
     // Makes sure that step `step` is recorded, unless the run ends before.
     void recordUpTo(int step);
     int lastRecorded() const { return static_cast<int>(moments_.size()) - 1; }
 
-    std::vector<Moment> moments_{Moment{}};
+    GraphState current_;
+    std::vector<Moment> moments_{Moment{TablesOf(GraphState{}), {}}};
     int at_ = 0;
     int totalSteps_ = 0;
 };

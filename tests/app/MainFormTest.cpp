@@ -13,7 +13,8 @@ const QString Title = QStringLiteral("Обход в ширину, диаметр
 TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
 {
     EXPECT_EQ(window->windowTitle(), Title);
-    EXPECT_EQ(window->size(), QSize(737, 521));
+    EXPECT_EQ(window->form->size(), QSize(737, 521));
+    EXPECT_EQ(window->centralWidget(), window->form);
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -63,8 +64,8 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
     EXPECT_EQ(window->tbTime->maximum(), 5000);
     EXPECT_EQ(window->tbTime->value(), 1000);
     EXPECT_EQ(window->tbTime->tickInterval(), 450);
-    EXPECT_EQ(window->tbTime->singleStep(), 1);
-    EXPECT_EQ(window->tbTime->pageStep(), 2);
+    EXPECT_EQ(window->tbTime->singleStep(), 50);
+    EXPECT_EQ(window->tbTime->pageStep(), 100);
     EXPECT_EQ(window->lblms->text(), "1000 ms");
     EXPECT_EQ(window->lblms->geometry().right() + 1, 216);
 

@@ -68,8 +68,8 @@ TEST_P(RejectedEntryTest, ShowsItsMessageAndChangesNothing)
     EXPECT_TRUE(QDir(folder.path()).entryList({"random*"}).isEmpty());
 }
 
-const char* const BadCount = "Неверно задано количество вершин! Максимум: 20";
-const char* const BadDensity = "Неверно задана плотность графа!";
+const char* const BadCount = "Неверно задано количество вершин! Максимум: 20 (от 2 до 20)";
+const char* const BadDensity = "Неверно задана плотность графа! (от 0 до 100)";
 
 INSTANTIATE_TEST_SUITE_P(Entries, RejectedEntryTest,
                          testing::Values(RejectedEntry{"one_vertex", "1", "50", BadCount},

@@ -36,8 +36,10 @@ public:
     };
 
     std::deque<QString> answers; // an empty name is a cancelled dialog
+    std::deque<std::optional<int>> numbers; // nothing is a cancelled question
     std::vector<Dialog> dialogs;
     std::vector<Message> messages;
+    std::vector<QString> questions;
 
     QString chooseFileToOpen(QWidget*, const QString& folder, const QString& startName, const QString& filter) override
     {
@@ -52,6 +54,19 @@ public:
     void showMessage(QWidget*, MessageIcon icon, const QString& caption, const QString& text) override
     {
         messages.push_back({icon, caption, text});
+    }
+
+    std::optional<int> askNumber(QWidget*, const QString&, const QString& label, int minimum, int maximum,
+                                 int) override
+    {
+        questions.push_back(label);
+        if (numbers.empty())
+            return std::nullopt;
+        const auto answer = numbers.front();
+        numbers.pop_front();
+        if (answer && (*answer < minimum || *answer > maximum))
+            ADD_FAILURE() << "the dialog would not accept " << *answer;
+        return answer;
     }
 };
 

@@ -1,0 +1,133 @@
+// The window's moves through a traversal of the complete graph K20, each
+// with the ratio to its reference.
+
+#include "GraphTexts.h"
+#include "MainForm.h"
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Hands out one file name; no box is ever shown.
+class SilentPrompts : public Prompts {
+public:
+    QString file;
+
+    QString chooseFileToOpen(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+    void showMessage(QWidget*, MessageIcon, const QString&, const QString& text) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    std::optional<int> askNumber(QWidget*, const QString&, const QString&, int, int, int) override { return {}; }
+};
+
+struct K20Window {
+    K20Window()
+    {
+        prompts.file = folder.filePath(QStringLiteral("k20.txt"));
+        std::ofstream(prompts.file.toStdString(), std::ios::binary) << CompleteGraphText();
+        window.btnLoadFileClick();
+    }
+
+    QTemporaryDir folder;
+    SilentPrompts prompts;
+    TfrmMain window{prompts};
+};
+
+// Midway through the traversal from vertex 1: a step forward there and back.
+constexpr int Midway = 21;
+
+void BM_StepForwardAndRepaintK20(benchmark::State& state)
+{
+    K20Window k20;
+    for (auto _ : state) {
+        state.PauseTiming();
+        k20.window.restart();
+        for (int i = 0; i < Midway; ++i)
+            k20.window.btnStepClick();
+        state.ResumeTiming();
+        k20.window.btnStepClick();
+    }
+}
+BENCHMARK(BM_StepForwardAndRepaintK20)->Unit(benchmark::kMicrosecond);
+
+void BM_StepBackAndRepaintK20(benchmark::State& state)
+{
+    K20Window k20;
+    for (int i = 0; i <= Midway; ++i)
+        k20.window.btnStepClick();
+    for (auto _ : state) {
+        k20.window.stepBack();
+        state.PauseTiming();
+        k20.window.btnStepClick();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StepBackAndRepaintK20)->Unit(benchmark::kMicrosecond);
+
+void BM_JumpToFinishK20(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto k20 = std::make_unique<K20Window>(); // a fresh history: the jump records every step
+        state.ResumeTiming();
+        k20->window.runToFinish();
+        state.PauseTiming();
+        bytes = k20->window.history().bytes();
+        k20.reset();
+        state.ResumeTiming();
+    }
+    state.counters["history_bytes"] = double(bytes);
+}
+BENCHMARK(BM_JumpToFinishK20)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            microseconds[run.benchmark_name()] = run.GetAdjustedRealTime()
+                * (run.time_unit == benchmark::kMillisecond ? 1000 : run.time_unit == benchmark::kNanosecond ? 1e-3 : 1);
+            for (const auto& [name, counter] : run.counters)
+                counters[name] = counter.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> microseconds;
+    std::map<std::string, double> counters;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double forward = reporter.microseconds["BM_StepForwardAndRepaintK20"];
+    const double back = reporter.microseconds["BM_StepBackAndRepaintK20"];
+    const double jump = reporter.microseconds["BM_JumpToFinishK20/iterations:20"];
+    const double bytes = reporter.counters["history_bytes"];
+    std::printf("\nstep forward + repaint: %.0f us, %.2f of the 1 ms goal\n", forward, forward / 1000);
+    std::printf("step back + repaint: %.0f us, %.2f of the 1 ms goal, %.2f times a step forward\n", back,
+                back / 1000, back / forward);
+    std::printf("jump to the finish (801 steps recorded): %.1f ms, %.2f of the 100 ms goal\n", jump / 1000,
+                jump / 100000);
+    std::printf("history of a whole run: %.2f MiB, %.2f of the 16 MiB goal\n", bytes / 1048576, bytes / (16 << 20));
+    return 0;
+}

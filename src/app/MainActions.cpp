@@ -1,0 +1,100 @@
+#include "MainActions.h"
+
+#include "MainForm.h"
+#include "StepHistory.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QSlider>
+
+namespace {
+
+// The speed track bar keeps its own keys while it has the focus: there the
+// arrows, the page keys, Home and End move the bar, not the traversal.
+class SliderKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                event->accept();
+                return true;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+MainActions::MainActions(TfrmMain& window)
+    : QObject(&window)
+    , window_(window)
+{
+    QMenuBar* bar = window.menuBar();
+    fileMenu = bar->addMenu(QStringLiteral("&Файл"));
+    open = add(fileMenu, QStringLiteral("&Открыть граф…"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+               &TfrmMain::btnLoadFileClick);
+    randomGraph = add(fileMenu, QStringLiteral("&Случайный граф"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                      &TfrmMain::btnRandomClick);
+    fileMenu->addSeparator();
+    exit = add(fileMenu, QStringLiteral("В&ыход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TfrmMain::btnExitClick);
+
+    traversalMenu = bar->addMenu(QStringLiteral("&Обход"));
+    step = add(traversalMenu, QStringLiteral("&Шаг"), {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Right)},
+               &TfrmMain::btnStepClick);
+    stepBack = add(traversalMenu, QStringLiteral("Шаг &назад"),
+                   {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Backspace)}, &TfrmMain::stepBack);
+    autoRun = add(traversalMenu, QStringLiteral("&Авто"), {QKeySequence(Qt::Key_A)}, &TfrmMain::btnAutoClick);
+    traversalMenu->addSeparator();
+    toEndOfTraversal = add(traversalMenu, QStringLiteral("До конца этого &обхода"), {QKeySequence(Qt::Key_End)},
+                           &TfrmMain::runToEndOfTraversal);
+    toFinish = add(traversalMenu, QStringLiteral("До &конца"), {QKeySequence(Qt::CTRL | Qt::Key_End)},
+                   &TfrmMain::runToFinish);
+    goToTraversal = add(traversalMenu, QStringLiteral("&Перейти к обходу из вершины…"), {QKeySequence(Qt::Key_G)},
+                        &TfrmMain::goToTraversal);
+    restart = add(traversalMenu, QStringLiteral("&Заново"), {QKeySequence(Qt::Key_Home)}, &TfrmMain::restart);
+
+    helpMenu = bar->addMenu(QStringLiteral("&Справка"));
+    about = add(helpMenu, QStringLiteral("&О программе"), {}, &TfrmMain::btnHelpClick);
+
+    // Edit fields keep their keys by themselves (Space, the arrows, Home).
+    window.tbTime->installEventFilter(new SliderKeys(this));
+}
+
+QAction* MainActions::add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
+                          void (TfrmMain::*handler)())
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcuts(QList<QKeySequence>(keys));
+    connect(action, &QAction::triggered, &window_, [this, handler] { window_.handle(handler); });
+    return action;
+}
+
+void MainActions::update(const StepHistory& history, bool timerRunning)
+{
+    const bool loaded = history.hasGraph();
+    const bool canGoOn = loaded && !history.finished();
+    step->setEnabled(canGoOn);
+    autoRun->setEnabled(canGoOn || timerRunning);
+    autoRun->setText(timerRunning ? QStringLiteral("&Стоп") : QStringLiteral("&Авто"));
+    toEndOfTraversal->setEnabled(canGoOn);
+    toFinish->setEnabled(canGoOn);
+    stepBack->setEnabled(history.canStepBack());
+    restart->setEnabled(history.canStepBack());
+    goToTraversal->setEnabled(loaded);
+}
