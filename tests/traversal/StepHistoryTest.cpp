@@ -89,8 +89,8 @@ TEST(StepHistoryTest, RandomWalksShowWhatForwardSteppingShows)
         const int n = 1 + int(random() % MaxVertices);
         std::string text = std::to_string(n);
         const int edges = int(random() % (n * 2));
-        for (int e = 0; e < edges; ++e)
-            text += " " + std::to_string(1 + random() % n) + " " + std::to_string(1 + random() % n);
+        for (int e = 0; e < 2 * edges; ++e)
+            text.append(" ").append(std::to_string(1 + random() % n));
         GraphState loaded;
         try {
             loaded = LoadedGraph(text);
