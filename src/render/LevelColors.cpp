@@ -1,6 +1,7 @@
 #include "LevelColors.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +43,27 @@ QColor NumberColor(int level)
     if (level == 10)
         return QColor(255, 0, 0);
     return LevelColor(20 - level);
+}
+
+namespace {
+
+// Relative luminance as WCAG defines it.
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+} // namespace
+
+QColor NumberOutlineColor(int level)
+{
+    // The contrast with black is (L + 0.05) / 0.05, with white 1.05 / (L + 0.05).
+    const double l = Luminance(NumberColor(level));
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QFont ProgramFont(int pixelSize, bool bold)

@@ -11,6 +11,11 @@ QColor LevelColor(int level);
 // 20 - level, except at level 10, where that would be lime on lime.
 QColor NumberColor(int level);
 
+// Colour of the one-pixel outline around a vertex's number: black or
+// white, whichever stands out more from the number colour, so that every
+// number reads on every fill (some fills and numbers are nearly alike).
+QColor NumberOutlineColor(int level);
+
 // The one font of the program: Liberation Sans, a sans-serif with Cyrillic
 // letters whose widths match the classic 8-point dialog font closely enough
 // for every caption to fit its control; 11 pixels high by default.

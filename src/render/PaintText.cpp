@@ -21,6 +21,13 @@ void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
     const int h = metrics.height();
     const QRect box(centre.x() - w / 2, centre.y() - h / 2, w, h);
     painter.fillRect(box, LevelColor(level));
+    const QPoint origin(box.left(), box.top() + metrics.ascent());
+    // A one-pixel outline all round the glyphs, then the glyphs themselves.
+    painter.setPen(NumberOutlineColor(level));
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0)
+                painter.drawText(origin + QPoint(dx, dy), text);
     painter.setPen(NumberColor(level));
-    painter.drawText(box.left(), box.top() + metrics.ascent(), text);
+    painter.drawText(origin, text);
 }

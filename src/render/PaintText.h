@@ -8,6 +8,6 @@
 QFont NumberFont();
 
 // Writes a vertex number centred on a point, in the number colour of its
-// level, on an opaque background of the level's fill colour. Expects the
-// painter's font to be NumberFont().
+// level with a one-pixel outline, on an opaque background of the level's
+// fill colour. Expects the painter's font to be NumberFont().
 void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level);

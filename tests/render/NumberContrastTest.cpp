@@ -1,0 +1,71 @@
+// Every vertex number must stand out from what touches it, on every level
+// colour: WCAG asks 3:1 of large text and graphics.
+
+#include "GraphPicture.h"
+#include "LevelColors.h"
+#include "PaintText.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+double Luminance(QRgb rgb)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class NumberContrastTest : public testing::TestWithParam<int> {};
+
+TEST_P(NumberContrastTest, EveryNumberPixelStandsOutFromItsNeighbours)
+{
+    const int level = GetParam();
+    QImage canvas = NewCanvas(QSize(40, 40));
+    canvas.fill(LevelColor(level));
+    {
+        QPainter painter(&canvas);
+        painter.setFont(NumberFont());
+        PaintNumber(painter, 18, QPoint(20, 20), level);
+    }
+    const QRgb number = NumberColor(level).rgb();
+    int numberPixels = 0;
+    double worst = 21;
+    for (int y = 1; y < canvas.height() - 1; ++y) {
+        for (int x = 1; x < canvas.width() - 1; ++x) {
+            if (canvas.pixel(x, y) != number)
+                continue;
+            ++numberPixels;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (const QRgb next = canvas.pixel(x + dx, y + dy); next != number)
+                        worst = std::min(worst, Contrast(number, next));
+        }
+    }
+    EXPECT_GT(numberPixels, 10) << "the number was painted";
+    EXPECT_GE(worst, 3.0) << "level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NumberContrastTest, testing::Range(0, 20));
+
+TEST(NumberContrastTest, WithoutTheOutlineSomeLevelsWouldNotRead)
+{
+    // The fault the outline mends: the given number colours on their fills.
+    for (const int level : {6, 14, 7, 8, 12, 13})
+        EXPECT_LT(Contrast(NumberColor(level).rgb(), LevelColor(level).rgb()), 3.0) << level;
+}
+
+} // namespace
