@@ -123,9 +123,9 @@ int main(int argc, char** argv)
     const double back = reporter.microseconds["BM_StepBackAndRepaintK20"];
     const double jump = reporter.microseconds["BM_JumpToFinishK20/iterations:20"];
     const double bytes = reporter.counters["history_bytes"];
-    std::printf("\nstep forward + repaint: %.0f us, %.2f of the 1 ms goal\n", forward, forward / 1000);
-    std::printf("step back + repaint: %.0f us, %.2f of the 1 ms goal, %.2f times a step forward\n", back,
-                back / 1000, back / forward);
+    std::printf("\nstep forward + repaint + panel: %.0f us, %.2f of the 2 ms goal\n", forward, forward / 2000);
+    std::printf("step back + repaint + panel: %.0f us, %.2f of the 2 ms goal, %.2f times a step forward\n", back,
+                back / 2000, back / forward);
     std::printf("jump to the finish (801 steps recorded): %.1f ms, %.2f of the 100 ms goal\n", jump / 1000,
                 jump / 100000);
     std::printf("history of a whole run: %.2f MiB, %.2f of the 16 MiB goal\n", bytes / 1048576, bytes / (16 << 20));

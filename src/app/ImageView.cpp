@@ -16,4 +16,12 @@ void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), canvas_);
+    if (overlay_)
+        overlay_(painter);
+}
+
+void ImageView::setOverlay(Overlay overlay)
+{
+    overlay_ = std::move(overlay);
+    update();
 }

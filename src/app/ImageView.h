@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // Shows a picture's persistent canvas. Whatever is painted on the canvas
 // stays there until someone clears it; the widget only copies it to the
 // screen.
@@ -13,9 +15,15 @@ public:
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }
 
+    // Marks drawn over the canvas on the screen only; an empty function
+    // shows the canvas alone.
+    using Overlay = std::function<void(QPainter&)>;
+    void setOverlay(Overlay overlay);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage canvas_;
+    Overlay overlay_;
 };

@@ -1,5 +1,6 @@
 #include "MainActions.h"
 
+#include "ExplanationPanel.h"
 #include "MainForm.h"
 #include "StepHistory.h"
 
@@ -69,7 +70,19 @@ MainActions::MainActions(TfrmMain& window)
                         &TfrmMain::goToTraversal);
     restart = add(traversalMenu, QStringLiteral("&Заново"), {QKeySequence(Qt::Key_Home)}, &TfrmMain::restart);
 
+    viewMenu = bar->addMenu(QStringLiteral("&Вид"));
+    // The panel cannot be closed by itself (it has no title bar), so the
+    // entry shows and hides it rather than closing it.
+    showPanel = viewMenu->addAction(QStringLiteral("&Пояснения"));
+    showPanel->setCheckable(true);
+    showPanel->setChecked(true);
+    connect(showPanel, &QAction::toggled, window.panel, &QWidget::setVisible);
+    showHints = viewMenu->addAction(QStringLiteral("Подсказки на &рисунке"));
+    showHints->setCheckable(true);
+    connect(showHints, &QAction::toggled, &window, &TfrmMain::setHintsShown);
+
     helpMenu = bar->addMenu(QStringLiteral("&Справка"));
+    help = add(helpMenu, QStringLiteral("&Как пользоваться"), {QKeySequence(Qt::Key_F1)}, &TfrmMain::showHelp);
     about = add(helpMenu, QStringLiteral("&О программе"), {}, &TfrmMain::btnHelpClick);
 
     // Edit fields keep their keys by themselves (Space, the arrows, Home).

@@ -10,6 +10,8 @@ class TfrmMain;
 // The window's commands: each a QAction with its text and keys, created
 // once, put into the menus and enabled exactly when it can act.
 class MainActions : public QObject {
+    Q_OBJECT
+
 public:
     explicit MainActions(TfrmMain& window);
 
@@ -18,6 +20,7 @@ public:
 
     QMenu* fileMenu;
     QMenu* traversalMenu;
+    QMenu* viewMenu;
     QMenu* helpMenu;
 
     QAction* open;
@@ -30,6 +33,9 @@ public:
     QAction* toFinish;
     QAction* goToTraversal;
     QAction* restart;
+    QAction* showPanel;
+    QAction* showHints;
+    QAction* help;
     QAction* about;
 
 private:

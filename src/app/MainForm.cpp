@@ -3,9 +3,12 @@
 #include "BfsStepper.h"
 #include "GraphFile.h"
 #include "GraphPicture.h"
+#include "ExplanationPanel.h"
+#include "HelpWindow.h"
 #include "ImageView.h"
 #include "MainActions.h"
 #include "LevelColors.h"
+#include "PictureHints.h"
 #include "ProgramIcons.h"
 #include "Prompts.h"
 #include "QueueStrip.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -77,6 +81,8 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     createControls();
     connectHandlers();
     setFocusOrder();
+    panel = new ExplanationPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, panel);
     actions_ = new MainActions(*this);
     lblStatus = new QLabel(this);
     statusBar()->addWidget(lblStatus, 1);
@@ -280,6 +286,7 @@ void TfrmMain::loadAndShow(const QString& fileName)
     LoadGraph(loaded, std::filesystem::path(QFile::encodeName(fileName).toStdString()));
     BuildAdjacency(loaded);
     history_.reset(loaded);
+    graphName_ = QFileInfo(fileName).fileName();
     clearRadiusRows();
     lblNote->hide();
     noteAtLoad_ = lblNote->text();
@@ -532,11 +539,51 @@ void TfrmMain::setSteppingEnabled(bool enabled)
     btnAuto->setEnabled(enabled);
 }
 
+// Everything beside the form that follows the moment: the commands, the
+// status bar and the panel.
 void TfrmMain::updateCommands()
 {
     actions_->update(history_, tmrAuto->isActive());
-    const int total = history_.totalSteps();
-    lblStatus->setText(history_.hasGraph()
-                           ? QStringLiteral("Шаг %1 из %2").arg(history_.step()).arg(total)
-                           : QStringLiteral("Загрузите граф из файла или создайте случайный"));
+    lblStatus->setText(statusText());
+    panel->showMoment(history_);
+    im->update();
+    im2->update();
+}
+
+QString TfrmMain::statusText() const
+{
+    if (!history_.hasGraph())
+        return tr("Граф не загружен");
+    const GraphState& state = graph();
+    return tr("%1 — вершин: %2, рёбер: %3 — Шаг %4 из %5")
+        .arg(graphName_)
+        .arg(state.VertexCount)
+        .arg(state.EdgeCount)
+        .arg(history_.step())
+        .arg(history_.totalSteps());
+}
+
+void TfrmMain::setHintsShown(bool shown)
+{
+    panel->showHints(shown);
+    if (!shown) {
+        im->setOverlay({});
+        im2->setOverlay({});
+        return;
+    }
+    im->setOverlay([this](QPainter& painter) {
+        const int step = history_.step();
+        PaintGraphHints(painter, graph(), step > 0 ? &history_.outcomeAt(step) : nullptr, PictureSize);
+    });
+    im2->setOverlay([this](QPainter& painter) {
+        PaintQueueHints(painter, graph(), QueueStripSize, tr("голова"), tr("хвост"));
+    });
+}
+
+void TfrmMain::showHelp()
+{
+    if (!helpWindow)
+        helpWindow = new HelpWindow(this);
+    helpWindow->show();
+    helpWindow->raise();
 }

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 
+class ExplanationPanel;
+class HelpWindow;
 class ImageView;
 class MainActions;
 class Prompts;
@@ -22,6 +24,8 @@ class QTimer;
 // traversal libraries and turn what they report into pictures, captions,
 // grid rows, button states and the timer.
 class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
 public:
     explicit TfrmMain(Prompts& prompts, QWidget* parent = nullptr);
     ~TfrmMain() override;
@@ -45,6 +49,10 @@ public:
     void runToFinish();
     void goToTraversal();
     void restart();
+
+    // Marks over the pictures, off by default; the canvases stay as they are.
+    void setHintsShown(bool shown);
+    void showHelp();
 
     // Paints the graph onto its canvas (without clearing it), then the queue.
     void Draw();
@@ -78,6 +86,8 @@ public:
     QPushButton* btnHelp;
     QPushButton* btnExit;
     QLabel* lblStatus;
+    ExplanationPanel* panel;
+    HelpWindow* helpWindow = nullptr;
 
 private:
     void createForm();
@@ -103,11 +113,13 @@ private:
     void placeLblms();
     void setSteppingEnabled(bool enabled);
     void updateCommands();
+    QString statusText() const;
 
     Prompts& prompts_;
     StepHistory history_;
     RandomEngine random_;
     QString lastFileName_;
+    QString graphName_;
     QString noteAtLoad_;
     bool gridHasPlaceholderRow_ = true;
     MainActions* actions_ = nullptr;

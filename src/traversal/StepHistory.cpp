@@ -118,3 +118,12 @@ StepOutcome StepHistory::nextOutcome() const
     GraphState copy = current_;
     return BfsStep(copy);
 }
+
+VertexTable<int> StepHistory::recordedRadii() const
+{
+    VertexTable<int> radii{};
+    for (int step = 1; step <= at_; ++step)
+        if (const StepOutcome& outcome = moments_[step].outcome; outcome.RadiusRecorded)
+            radii[outcome.Source] = outcome.Radius;
+    return radii;
+}

@@ -45,6 +45,10 @@ public:
     // What the next step will do, found on a copy; the history is unchanged.
     StepOutcome nextOutcome() const;
 
+    // Each vertex's eccentricity as recorded up to the current step (0 for
+    // a source whose traversal has not ended yet).
+    VertexTable<int> recordedRadii() const;
+
     // Memory the recorded moments take.
     std::size_t bytes() const { return moments_.capacity() * sizeof(Moment); }
 

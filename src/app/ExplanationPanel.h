@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDockWidget>
+
+class LegendView;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class StepHistory;
+
+// The panel beside the form: what the last step did, the neighbours of the
+// vertex being expanded, every step so far, the finish summary and the
+// legend of the pictures.
+class ExplanationPanel : public QDockWidget {
+    Q_OBJECT
+
+public:
+    explicit ExplanationPanel(QWidget* parent);
+
+    // Shows the history's current moment; the log keeps one line per step
+    // up to it.
+    void showMoment(const StepHistory& history);
+    void showHints(bool on);
+
+    QTabWidget* tabs;
+    QLabel* lblWhat;
+    QLabel* lblNeighbours;
+    QLabel* lblSummary;
+    QListWidget* log;
+    LegendView* legend;
+
+private:
+    void syncLog(const StepHistory& history);
+};

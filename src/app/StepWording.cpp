@@ -1,0 +1,112 @@
+#include "StepWording.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<int> Distinct(std::span<const int> vertices)
+{
+    std::vector<int> distinct;
+    for (const int v : vertices)
+        if (std::find(distinct.begin(), distinct.end(), v) == distinct.end())
+            distinct.push_back(v);
+    return distinct;
+}
+
+bool InQueue(const GraphState& state, int vertex)
+{
+    for (int i = 1; i <= std::min(state.QueueLength, MaxVertices); ++i)
+        if (state.Queue[i] == vertex)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString StepWording::vertexList(std::span<const int> vertices)
+{
+    const std::vector<int> distinct = Distinct(vertices);
+    QStringList numbers;
+    for (const int v : distinct)
+        numbers << QString::number(v);
+    if (numbers.size() < 2)
+        return numbers.join(QString());
+    const QString last = numbers.takeLast();
+    return tr("%1 и %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+QString StepWording::sentence(const StepOutcome& step, const GraphState& after)
+{
+    const std::span<const int> skipped(step.Skipped.data(), step.SkippedCount);
+    QString passedOver;
+    if (Distinct(skipped).size() == 1)
+        passedOver = tr(" Сосед %1 уже посещён.").arg(vertexList(skipped));
+    else if (!skipped.empty())
+        passedOver = tr(" Соседи %1 уже посещены.").arg(vertexList(skipped));
+
+    switch (step.Kind) {
+    case StepKind::Start:
+        return tr("Обход из вершины %1: вершина %1 в очереди, уровень 0.").arg(step.Source);
+    case StepKind::Discovery:
+        return tr("Из вершины %1 обнаружена вершина %2, уровень %3; вершина %2 встаёт в конец очереди.")
+                   .arg(step.From)
+                   .arg(step.Discovered)
+                   .arg(after.Dist[step.Discovered])
+               + passedOver;
+    case StepKind::Dequeue: {
+        QString text = tr("У вершины %1 больше нет непосещённых соседей: она уходит из очереди.").arg(step.Head)
+                       + passedOver;
+        if (step.RadiusRecorded && step.Radius == 0)
+            text += tr(" Очередь пуста: радиус вершины %1 равен 0 — из неё не достичь ни одной другой вершины.")
+                        .arg(step.Source);
+        else if (step.RadiusRecorded)
+            text += tr(" Очередь пуста: радиус вершины %1 равен %2 — самая дальняя вершина %3.")
+                        .arg(step.Source)
+                        .arg(step.Radius)
+                        .arg(step.Farthest);
+        return text;
+    }
+    case StepKind::Finish:
+        break;
+    }
+    return tr("Обходы из всех вершин завершены. Диаметр графа — наибольший из радиусов — равен %1.")
+        .arg(step.Diameter);
+}
+
+QStringList StepWording::finishSummary(const RunSummary& summary)
+{
+    QStringList facts{
+        tr("Радиус графа (наименьший эксцентриситет): %1. Центр: %2.")
+            .arg(summary.Radius)
+            .arg(vertexList(summary.Centre)),
+        tr("Диаметр (наибольший эксцентриситет): %1. Периферия: %2.")
+            .arg(summary.Diameter)
+            .arg(vertexList(summary.Periphery)),
+    };
+    if (summary.Components > 1)
+        facts << tr("Внимание: граф несвязный, компонент связности: %1. Диаметр несвязного графа бесконечен; "
+                    "здесь все расстояния взяты внутри компоненты каждой вершины.")
+                     .arg(summary.Components);
+    facts << tr("«Радиус» вершины в таблице — это её эксцентриситет: наибольшее расстояние от неё до вершин, "
+                "которых можно достичь.");
+    return facts;
+}
+
+QString StepWording::neighbourList(const GraphState& state)
+{
+    if (state.QueueLength < 1 || state.Finished)
+        return {};
+    const int head = state.Queue[1];
+    QStringList items;
+    for (int slot = 0; slot < AdjacencySlots && state.Adjacency[head][slot] > 0; ++slot) {
+        const int v = state.Adjacency[head][slot];
+        const QString mark = InQueue(state, v) ? tr("в очереди") : state.Visited[v] ? tr("посещена") : tr("новая");
+        // The arrow shows where the scan of the list goes on.
+        items << (slot == state.ScanPos ? QStringLiteral("→ ") : QString()) + tr("%1 — %2").arg(v).arg(mark);
+    }
+    if (items.isEmpty())
+        return tr("У вершины %1 (голова очереди) нет соседей.").arg(head);
+    return tr("Соседи вершины %1 (голова очереди) по порядку списка:").arg(head) + QLatin1Char('\n')
+           + items.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BfsStepper.h"
+#include "RunSummary.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <span>
+
+// Puts what the stepper reports into words for the student.
+class StepWording {
+    Q_DECLARE_TR_FUNCTIONS(StepWording)
+
+public:
+    // One or two sentences on what the step did; `after` is the state it left.
+    static QString sentence(const StepOutcome& step, const GraphState& after);
+
+    // What the finished run says about the graph, a paragraph a fact.
+    static QStringList finishSummary(const RunSummary& summary);
+
+    // The head's neighbours in list order, each with what it is now:
+    // visited, in the queue, or new. Empty when the queue is empty.
+    static QString neighbourList(const GraphState& state);
+
+    // "1", "1 и 4", "1, 3 и 4": each vertex once, in the order given.
+    static QString vertexList(std::span<const int> vertices);
+};

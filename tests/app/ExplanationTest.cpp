@@ -1,0 +1,214 @@
+// The words beside the pictures: each step's sentence, the finish summary,
+// the panel that shows them, the optional marks and the help.
+
+#include "ExplanationPanel.h"
+#include "HelpWindow.h"
+#include "LegendView.h"
+#include "MainActions.h"
+#include "StepWording.h"
+#include "TraversalFixtures.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTextBrowser>
+
+namespace {
+
+// Lists: 1: 2 3 4 2; 2: 1 1 3 4 5; 3: 1 2; 4: 1 2; 5: 2.
+const std::string SkippingGraph = "5 1 2 1 3 1 4 2 1 2 3 2 4 2 5";
+
+TEST(StepWordingTest, EveryStepOfOneTraversalSaysWhatHappened)
+{
+    const QStringList expected = {
+        "Обход из вершины 1: вершина 1 в очереди, уровень 0.",
+        "Из вершины 1 обнаружена вершина 2, уровень 1; вершина 2 встаёт в конец очереди.",
+        "Из вершины 1 обнаружена вершина 3, уровень 1; вершина 3 встаёт в конец очереди.",
+        "Из вершины 1 обнаружена вершина 4, уровень 1; вершина 4 встаёт в конец очереди.",
+        "У вершины 1 больше нет непосещённых соседей: она уходит из очереди. Сосед 2 уже посещён.",
+        "Из вершины 2 обнаружена вершина 5, уровень 2; вершина 5 встаёт в конец очереди. "
+        "Соседи 1, 3 и 4 уже посещены.",
+        "У вершины 2 больше нет непосещённых соседей: она уходит из очереди.",
+        "У вершины 3 больше нет непосещённых соседей: она уходит из очереди. Соседи 1 и 2 уже посещены.",
+        "У вершины 4 больше нет непосещённых соседей: она уходит из очереди. Соседи 1 и 2 уже посещены.",
+        "У вершины 5 больше нет непосещённых соседей: она уходит из очереди. Сосед 2 уже посещён. "
+        "Очередь пуста: радиус вершины 1 равен 2 — самая дальняя вершина 5.",
+    };
+    GraphState graph = LoadedGraph(SkippingGraph);
+    for (int i = 0; i < expected.size(); ++i) {
+        const StepOutcome outcome = BfsStep(graph);
+        EXPECT_EQ(StepWording::sentence(outcome, graph), expected[i]) << "step " << i + 1;
+    }
+}
+
+TEST(StepWordingTest, IsolatedSourceAndTheFinish)
+{
+    GraphState graph = LoadedGraph("1");
+    BfsStep(graph);
+    EXPECT_EQ(StepWording::sentence(BfsStep(graph), graph),
+              "У вершины 1 больше нет непосещённых соседей: она уходит из очереди. "
+              "Очередь пуста: радиус вершины 1 равен 0 — из неё не достичь ни одной другой вершины.");
+    EXPECT_EQ(StepWording::sentence(BfsStep(graph), graph),
+              "Обходы из всех вершин завершены. Диаметр графа — наибольший из радиусов — равен 0.");
+}
+
+struct SummaryCase {
+    const char* name;
+    std::string file;
+    QStringList facts;
+
+    friend void PrintTo(const SummaryCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const QString EccentricityNote =
+    "«Радиус» вершины в таблице — это её эксцентриситет: наибольшее расстояние от неё до вершин, которых можно достичь.";
+
+class FinishSummaryTest : public testing::TestWithParam<SummaryCase> {};
+
+TEST_P(FinishSummaryTest, NamesRadiusCentreAndPeriphery)
+{
+    GraphState graph = LoadedGraph(GetParam().file);
+    RunToFinish(graph);
+    VertexTable<int> radii{};
+    GraphState again = LoadedGraph(GetParam().file);
+    for (const StepOutcome& outcome : RunToFinish(again))
+        if (outcome.RadiusRecorded)
+            radii[outcome.Source] = outcome.Radius;
+    EXPECT_EQ(StepWording::finishSummary(SummarizeRun(graph, radii)), GetParam().facts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, FinishSummaryTest,
+    testing::Values(
+        SummaryCase{"connected_path",
+                    "4 1 2 2 3 3 4",
+                    {"Радиус графа (наименьший эксцентриситет): 2. Центр: 2 и 3.",
+                     "Диаметр (наибольший эксцентриситет): 3. Периферия: 1 и 4.", EccentricityNote}},
+        SummaryCase{"two_components_and_an_isolated_vertex",
+                    "6 1 2 2 3 4 5",
+                    {"Радиус графа (наименьший эксцентриситет): 0. Центр: 6.",
+                     "Диаметр (наибольший эксцентриситет): 2. Периферия: 1 и 3.",
+                     "Внимание: граф несвязный, компонент связности: 3. Диаметр несвязного графа бесконечен; "
+                     "здесь все расстояния взяты внутри компоненты каждой вершины.",
+                     EccentricityNote}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PanelTest : public WindowTest {
+protected:
+    ExplanationPanel& panel() { return *window->panel; }
+};
+
+TEST_F(PanelTest, FollowsEveryMoveAndTheLogShrinksOnStepsBack)
+{
+    load(SkippingGraph);
+    EXPECT_EQ(panel().log->count(), 0);
+    EXPECT_TRUE(panel().lblWhat->text().contains("Граф загружен"));
+    for (int i = 0; i < 6; ++i)
+        click(window->btnStep);
+    EXPECT_EQ(panel().log->count(), 6);
+    EXPECT_TRUE(panel().log->item(5)->text().startsWith("6. Из вершины 2 обнаружена вершина 5"));
+    EXPECT_EQ(panel().lblWhat->text(), StepWording::sentence(window->history().outcomeAt(6), window->graph()));
+    // The head is still 2, its scan goes on after 5, the end of its list.
+    EXPECT_EQ(panel().lblNeighbours->text(), "Соседи вершины 2 (голова очереди) по порядку списка:\n"
+                                             "1 — посещена\n1 — посещена\n3 — в очереди\n4 — в очереди\n"
+                                             "5 — в очереди");
+
+    window->stepBack();
+    window->stepBack();
+    EXPECT_EQ(panel().log->count(), 4);
+    EXPECT_EQ(panel().lblNeighbours->text(), "Соседи вершины 1 (голова очереди) по порядку списка:\n"
+                                             "2 — в очереди\n3 — в очереди\n4 — в очереди\n→ 2 — в очереди");
+    window->runToFinish();
+    EXPECT_EQ(panel().log->count(), window->history().totalSteps());
+    EXPECT_FALSE(panel().lblSummary->isHidden());
+    EXPECT_TRUE(panel().lblSummary->text().contains("Центр: 2."));
+    EXPECT_TRUE(panel().lblNeighbours->isHidden()) << "no head at the finish";
+
+    load("2 1 2", "other.txt");
+    EXPECT_EQ(panel().log->count(), 0) << "a new graph starts a new log";
+    EXPECT_TRUE(panel().lblSummary->isHidden());
+}
+
+TEST_F(PanelTest, StatusBarNamesTheGraphAndTheStep)
+{
+    EXPECT_EQ(window->lblStatus->text(), "Граф не загружен");
+    load("4 1 3 2 4 1 2", "пример.txt");
+    for (int i = 0; i < 3; ++i)
+        click(window->btnStep);
+    EXPECT_EQ(window->lblStatus->text(), "пример.txt — вершин: 4, рёбер: 3 — Шаг 3 из 33");
+    EXPECT_EQ(window->graph().StartVertex, 1) << "counting the steps moved nothing";
+}
+
+TEST_F(PanelTest, PanelHidesFromTheViewMenu)
+{
+    window->show();
+    EXPECT_TRUE(panel().isVisible());
+    const int wide = window->width();
+    window->actions().showPanel->trigger();
+    EXPECT_FALSE(panel().isVisible());
+    QApplication::processEvents();
+    EXPECT_LT(window->width(), wide) << "the window shrinks to the form";
+    EXPECT_EQ(window->form->size(), QSize(737, 521));
+    window->actions().showPanel->trigger();
+    EXPECT_TRUE(panel().isVisible());
+    window->close();
+}
+
+TEST_F(PanelTest, LegendShowsTheLevelsInUse)
+{
+    load("4 1 2 2 3 3 4");
+    const int oneLevel = panel().legend->sizeHint().height();
+    for (int i = 0; i < 6; ++i)
+        click(window->btnStep); // levels 0 to 3 found from vertex 1
+    window->show();
+    panel().tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    QImage shown = panel().legend->grab().toImage();
+    int levelThreePixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            levelThreePixels += shown.pixelColor(x, y) == QColor(128, 128, 0);
+    EXPECT_GT(levelThreePixels, 50) << "olive, the colour of level 3";
+    EXPECT_EQ(panel().legend->sizeHint().height(), oneLevel) << "four levels still fit one row";
+    window->close();
+}
+
+TEST_F(PanelTest, MarksAreDrawnOverThePicturesAndLeaveTheCanvasesAlone)
+{
+    load(SkippingGraph);
+    for (int i = 0; i < 6; ++i)
+        click(window->btnStep);
+    const QImage canvas = window->im->canvas().copy();
+    const QImage strip = window->im2->canvas().copy();
+    const auto shown = [](ImageView* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(shown(window->im), canvas) << "off: exactly the picture";
+
+    window->actions().showHints->setChecked(true);
+    EXPECT_NE(shown(window->im), canvas);
+    EXPECT_NE(shown(window->im2), strip);
+    EXPECT_EQ(shown(window->im), shown(window->im)) << "marks do not pile up";
+    click(window->btnStep);
+    window->stepBack();
+    EXPECT_EQ(window->im->canvas(), canvas) << "the canvas never takes the marks";
+
+    window->actions().showHints->setChecked(false);
+    EXPECT_EQ(shown(window->im), canvas);
+    EXPECT_EQ(shown(window->im2), strip);
+}
+
+TEST_F(PanelTest, HelpOpensOnF1)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_NE(window->helpWindow, nullptr);
+    EXPECT_TRUE(window->helpWindow->isVisible());
+    const QString text = window->helpWindow->browser->toPlainText();
+    for (const char* part : {"Коды ошибок", "Эксцентриситет", "Файл графа", "126", "голова"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part), Qt::CaseInsensitive)) << part;
+    EXPECT_TRUE(prompts.messages.empty()) << "no box";
+    window->close();
+}
+
+} // namespace
