@@ -1,6 +1,7 @@
 #include "ExplanationPanel.h"
 
 #include "LegendView.h"
+#include "PseudocodeView.h"
 #include "StepHistory.h"
 #include "StepWording.h"
 
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,6 +65,9 @@ ExplanationPanel::ExplanationPanel(QWidget* parent)
     layout->addWidget(log, 1);
     tabs->addTab(page, tr("Пояснения"));
 
+    algorithm = new PseudocodeView(tabs);
+    tabs->addTab(algorithm, tr("Алгоритм"));
+
     auto* legendScroll = new QScrollArea(tabs);
     legend = new LegendView(legendScroll);
     legendScroll->setWidget(legend);
@@ -96,6 +101,7 @@ void ExplanationPanel::showMoment(const StepHistory& history)
         lblSummary->hide();
     }
     syncLog(history);
+    algorithm->showMoment(history);
 
     std::set<int> levels{0};
     for (int v = 1; v <= std::min(state.VertexCount, MaxVertices); ++v)
@@ -111,7 +117,8 @@ void ExplanationPanel::syncLog(const StepHistory& history)
         delete log->takeItem(log->count() - 1);
     for (int k = log->count() + 1; k <= step; ++k)
         log->addItem(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
-    log->scrollToBottom();
+    // Wrapped lines get their height when laid out: scroll after that.
+    QTimer::singleShot(0, log, [list = log] { list->scrollToBottom(); });
 }
 
 void ExplanationPanel::showHints(bool on)

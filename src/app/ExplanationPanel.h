@@ -3,6 +3,7 @@
 #include <QDockWidget>
 
 class LegendView;
+class PseudocodeView;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -28,6 +29,7 @@ public:
     QLabel* lblSummary;
     QListWidget* log;
     LegendView* legend;
+    PseudocodeView* algorithm;
 
 private:
     void syncLog(const StepHistory& history);

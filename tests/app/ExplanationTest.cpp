@@ -162,7 +162,8 @@ TEST_F(PanelTest, LegendShowsTheLevelsInUse)
     for (int i = 0; i < 6; ++i)
         click(window->btnStep); // levels 0 to 3 found from vertex 1
     window->show();
-    panel().tabs->setCurrentIndex(1);
+    panel().tabs->setCurrentIndex(panel().tabs->count() - 1);
+    ASSERT_EQ(panel().tabs->tabText(panel().tabs->currentIndex()), "Легенда");
     QApplication::processEvents();
     QImage shown = panel().legend->grab().toImage();
     int levelThreePixels = 0;

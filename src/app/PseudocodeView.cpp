@@ -1,0 +1,79 @@
+#include "PseudocodeView.h"
+
+#include "Pseudocode.h"
+#include "StepHistory.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor ExecutedColour(255, 236, 140);
+const QColor FalseColour(222, 226, 232);
+
+QString Numbered(int line, const QString& text)
+{
+    return QStringLiteral("%1 %2").arg(line, 2).arg(text);
+}
+
+} // namespace
+
+PseudocodeView::PseudocodeView(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    code = new QListWidget(this);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(10);
+    code->setFont(mono);
+    code->setFocusPolicy(Qt::NoFocus);
+    code->setSelectionMode(QAbstractItemView::NoSelection);
+    code->setWordWrap(true);
+    const QStringList lines = Pseudocode::lines();
+    for (int i = 0; i < lines.size(); ++i)
+        code->addItem(Numbered(i + 1, lines[i]));
+    layout->addWidget(code, 1);
+
+    auto* heading = new QLabel(tr("Переменные"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    lblVariables = new QLabel(this);
+    lblVariables->setWordWrap(true);
+    lblVariables->setFont(mono);
+    layout->addWidget(lblVariables);
+}
+
+void PseudocodeView::clearHighlights()
+{
+    const QStringList lines = Pseudocode::lines();
+    for (int i = 0; i < code->count(); ++i) {
+        QListWidgetItem* item = code->item(i);
+        item->setText(Numbered(i + 1, lines[i]));
+        item->setBackground(QBrush());
+        item->setData(Qt::UserRole, QVariant());
+    }
+}
+
+void PseudocodeView::showMoment(const StepHistory& history)
+{
+    clearHighlights();
+    const int step = history.step();
+    const StepOutcome* last = step > 0 ? &history.outcomeAt(step) : nullptr;
+    if (last) {
+        for (const Pseudocode::Highlight& highlight : Pseudocode::highlightsFor(*last)) {
+            QListWidgetItem* item = code->item(highlight.line - 1);
+            const bool executed = highlight.mark == Pseudocode::Mark::Executed;
+            item->setBackground(executed ? ExecutedColour : FalseColour);
+            // What the tests read: "executed" or "false".
+            item->setData(Qt::UserRole, executed ? QStringLiteral("executed") : QStringLiteral("false"));
+            if (!highlight.note.isEmpty())
+                item->setText(item->text() + QStringLiteral("\n      ← ") + highlight.note);
+        }
+    }
+    lblVariables->setText(Pseudocode::variables(last, history.state()).join(QLatin1Char('\n')));
+}
