@@ -43,7 +43,7 @@ int LegendView::levelRows() const
 
 QSize LegendView::sizeHint() const
 {
-    return {250, Row * (levelRows() + 6 + (hints_ ? 1 : 0)) + 10};
+    return {250, Row * (levelRows() + 7 + (hints_ ? 2 : 0)) + 10};
 }
 
 void LegendView::paintEvent(QPaintEvent*)
@@ -108,10 +108,13 @@ void LegendView::paintEvent(QPaintEvent*)
         painter.scale(0.5, 0.5);
         PaintHeadMark(painter, QPoint(36, 2 * y + Row));
         painter.restore();
-        caption(tr("голова очереди (её соседей просматривают)"));
+        caption(tr("голова очереди"));
         y += Row;
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(4, y, width() - 8, 2 * Row), Qt::AlignLeft | Qt::TextWordWrap,
-                     tr("Полоса под рисунком — очередь: голова слева, хвост справа."));
+    painter.drawText(QRect(4, y, width() - 8, 3 * Row), Qt::AlignLeft | Qt::TextWordWrap,
+                     hints_ ? tr("Полоса под рисунком — очередь: голова слева, хвост справа. "
+                                 "Число у вершины — её расстояние от источника; выделенное ребро — "
+                                 "ребро последнего шага; полые вершины ещё не найдены.")
+                            : tr("Полоса под рисунком — очередь: голова слева, хвост справа."));
 }

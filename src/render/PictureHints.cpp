@@ -41,12 +41,13 @@ void PaintUsedEdge(QPainter& painter, const GraphState& graph, const StepOutcome
 
 void PaintDistance(QPainter& painter, int distance, QPoint position, QSize size)
 {
-    // Outside the circle, along the ray from the centre through the vertex.
+    // Inside the circle, on the ray from the vertex towards the centre: the
+    // picture has no room outside the circle at the top and the sides.
     const QPointF centre(size.width() / 2.0, size.height() / 2.0);
     QPointF ray = Centre(position) - centre;
     const double length = std::hypot(ray.x(), ray.y());
     ray = length > 0 ? ray / length : QPointF(0, -1);
-    const QPointF at = Centre(position) + ray * (SourceRingHalfSize + 9);
+    const QPointF at = Centre(position) - ray * (SourceRingHalfSize + 10);
     const QString text = QString::number(distance);
     QRectF box(at - QPointF(9, 7), QSizeF(18, 14));
     painter.setPen(Qt::NoPen);
