@@ -2,6 +2,7 @@
 
 #include "LegendView.h"
 #include "PseudocodeView.h"
+#include "QuestionBox.h"
 #include "StepHistory.h"
 #include "StepWording.h"
 
@@ -49,6 +50,8 @@ ExplanationPanel::ExplanationPanel(QWidget* parent)
     auto* page = new QWidget(tabs);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(6, 6, 6, 6);
+    questionBox = new QuestionBox(page);
+    layout->addWidget(questionBox);
     layout->addWidget(NewHeading(tr("Что произошло"), page));
     lblWhat = NewText(page);
     layout->addWidget(lblWhat);

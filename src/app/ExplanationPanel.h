@@ -4,6 +4,7 @@
 
 class LegendView;
 class PseudocodeView;
+class QuestionBox;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -24,6 +25,7 @@ public:
     void showHints(bool on);
 
     QTabWidget* tabs;
+    QuestionBox* questionBox;
     QLabel* lblWhat;
     QLabel* lblNeighbours;
     QLabel* lblSummary;

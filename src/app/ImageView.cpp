@@ -2,6 +2,7 @@
 
 #include "GraphPicture.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 ImageView::ImageView(QSize size, QWidget* parent)
@@ -24,4 +25,11 @@ void ImageView::setOverlay(Overlay overlay)
 {
     overlay_ = std::move(overlay);
     update();
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick(event->position().toPoint());
+    QWidget::mousePressEvent(event);
 }

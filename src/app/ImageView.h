@@ -20,8 +20,12 @@ public:
     using Overlay = std::function<void(QPainter&)>;
     void setOverlay(Overlay overlay);
 
+    // Called with the point of a left click, in the picture's pixels.
+    std::function<void(QPoint)> onClick;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QImage canvas_;

@@ -2,6 +2,7 @@
 
 #include "ExplanationPanel.h"
 #include "MainForm.h"
+#include "PredictionMode.h"
 #include "StepHistory.h"
 
 #include <QAction>
@@ -69,6 +70,15 @@ MainActions::MainActions(TfrmMain& window)
     goToTraversal = add(traversalMenu, QStringLiteral("&Перейти к обходу из вершины…"), {QKeySequence(Qt::Key_G)},
                         &TfrmMain::goToTraversal);
     restart = add(traversalMenu, QStringLiteral("&Заново"), {QKeySequence(Qt::Key_Home)}, &TfrmMain::restart);
+    traversalMenu->addSeparator();
+    predict = traversalMenu->addAction(QStringLiteral("Проверь &себя"));
+    predict->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    predict->setCheckable(true);
+    connect(predict, &QAction::toggled, &window, &TfrmMain::setPredictionMode);
+    headLeaves = traversalMenu->addAction(QStringLiteral("Голова &уходит из очереди"));
+    headLeaves->setShortcut(QKeySequence(Qt::Key_Q));
+    headLeaves->setEnabled(false);
+    connect(headLeaves, &QAction::triggered, &window, [&window] { window.prediction().answerHeadLeaves(); });
 
     viewMenu = bar->addMenu(QStringLiteral("&Вид"));
     // The panel cannot be closed by itself (it has no title bar), so the

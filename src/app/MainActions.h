@@ -33,6 +33,8 @@ public:
     QAction* toFinish;
     QAction* goToTraversal;
     QAction* restart;
+    QAction* predict;
+    QAction* headLeaves;
     QAction* showPanel;
     QAction* showHints;
     QAction* help;

@@ -7,10 +7,12 @@
 #include "HelpWindow.h"
 #include "ImageView.h"
 #include "MainActions.h"
+#include "PredictionMode.h"
 #include "LevelColors.h"
 #include "PictureHints.h"
 #include "ProgramIcons.h"
 #include "Prompts.h"
+#include "QuestionBox.h"
 #include "QueueStrip.h"
 
 #include <QApplication>
@@ -84,6 +86,15 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     panel = new ExplanationPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, panel);
     actions_ = new MainActions(*this);
+    prediction_ = new PredictionMode(*this, *panel->questionBox);
+    im->onClick = [this](QPoint point) {
+        if (prediction_->questionOpen())
+            prediction_->answerVertexClick(VertexAt(point, graph().VertexCount, PictureSize));
+    };
+    im2->onClick = [this](QPoint point) {
+        if (prediction_->questionOpen())
+            prediction_->answerStripClick(graph().QueueLength > 0 && point.x() < QueueCellWidth);
+    };
     lblStatus = new QLabel(this);
     statusBar()->addWidget(lblStatus, 1);
     statusBar()->setSizeGripEnabled(false);
@@ -286,6 +297,8 @@ void TfrmMain::loadAndShow(const QString& fileName)
     LoadGraph(loaded, std::filesystem::path(QFile::encodeName(fileName).toStdString()));
     BuildAdjacency(loaded);
     history_.reset(loaded);
+    prediction_->dropQuestion();
+    prediction_->resetScore();
     graphName_ = QFileInfo(fileName).fileName();
     clearRadiusRows();
     lblNote->hide();
@@ -323,6 +336,12 @@ void TfrmMain::btnRandomClick()
 
 void TfrmMain::btnStepClick()
 {
+    if (!prediction_->holdsStep(true))
+        revealStep();
+}
+
+void TfrmMain::revealStep()
+{
     showStep(history_.stepForward());
 }
 
@@ -356,6 +375,7 @@ void TfrmMain::showFinish(const StepOutcome& outcome)
 void TfrmMain::stepBack()
 {
     stopTimer();
+    prediction_->dropQuestion();
     history_.stepBack();
     showMoment();
 }
@@ -383,11 +403,13 @@ void TfrmMain::goToTraversal()
 void TfrmMain::restart()
 {
     jumpTo(0);
+    prediction_->resetScore();
 }
 
 void TfrmMain::jumpTo(int step)
 {
     stopTimer();
+    prediction_->dropQuestion();
     if (step < 0)
         return;
     history_.goTo(step);
@@ -450,7 +472,10 @@ void TfrmMain::btnAutoClick()
 
 void TfrmMain::tmrAutoTimer()
 {
-    btnStepClick();
+    // In prediction mode the timer waits for each answer: it only paces
+    // the questions and the steps they reveal.
+    if (!prediction_->holdsStep(false))
+        revealStep();
 }
 
 void TfrmMain::tbTimeChange(int position)
@@ -543,7 +568,10 @@ void TfrmMain::setSteppingEnabled(bool enabled)
 // status bar and the panel.
 void TfrmMain::updateCommands()
 {
+    if (!actions_ || !prediction_)
+        return; // still being built
     actions_->update(history_, tmrAuto->isActive());
+    actions_->headLeaves->setEnabled(prediction_->questionOpen());
     lblStatus->setText(statusText());
     panel->showMoment(history_);
     im->update();
@@ -552,15 +580,33 @@ void TfrmMain::updateCommands()
 
 QString TfrmMain::statusText() const
 {
+    const QString mode = prediction_ && prediction_->enabled()
+                             ? tr(" — Проверь себя: %1").arg(prediction_->scoreText())
+                             : QString();
     if (!history_.hasGraph())
-        return tr("Граф не загружен");
+        return tr("Граф не загружен") + mode;
     const GraphState& state = graph();
     return tr("%1 — вершин: %2, рёбер: %3 — Шаг %4 из %5")
-        .arg(graphName_)
-        .arg(state.VertexCount)
-        .arg(state.EdgeCount)
-        .arg(history_.step())
-        .arg(history_.totalSteps());
+               .arg(graphName_)
+               .arg(state.VertexCount)
+               .arg(state.EdgeCount)
+               .arg(history_.step())
+               .arg(history_.totalSteps())
+           + mode;
+}
+
+void TfrmMain::showPanelForQuestion()
+{
+    actions_->showPanel->setChecked(true);
+    panel->tabs->setCurrentIndex(0);
+}
+
+void TfrmMain::setPredictionMode(bool on)
+{
+    if (on)
+        showPanelForQuestion();
+    prediction_->setEnabled(on);
+    updateCommands();
 }
 
 void TfrmMain::setHintsShown(bool shown)

@@ -10,6 +10,7 @@ class ExplanationPanel;
 class HelpWindow;
 class ImageView;
 class MainActions;
+class PredictionMode;
 class Prompts;
 class QGroupBox;
 class QLabel;
@@ -50,6 +51,11 @@ public:
     void goToTraversal();
     void restart();
 
+    // Shows the next step; in prediction mode, after the answer.
+    void revealStep();
+    void showPanelForQuestion();
+    void setPredictionMode(bool on);
+
     // Marks over the pictures, off by default; the canvases stay as they are.
     void setHintsShown(bool shown);
     void showHelp();
@@ -62,6 +68,11 @@ public:
     const StepHistory& history() const { return history_; }
     RandomEngine& random() { return random_; }
     MainActions& actions() { return *actions_; }
+    PredictionMode& prediction() { return *prediction_; }
+
+    // Everything beside the form that follows the moment: the commands, the
+    // status bar and the panel.
+    void updateCommands();
 
     // Runs a handler; an error it raises is shown in one error box.
     void handle(void (TfrmMain::*handler)());
@@ -112,7 +123,6 @@ private:
     void appendRadiusRow(int vertex, int radius);
     void placeLblms();
     void setSteppingEnabled(bool enabled);
-    void updateCommands();
     QString statusText() const;
 
     Prompts& prompts_;
@@ -123,4 +133,5 @@ private:
     QString noteAtLoad_;
     bool gridHasPlaceholderRow_ = true;
     MainActions* actions_ = nullptr;
+    PredictionMode* prediction_ = nullptr;
 };

@@ -79,6 +79,17 @@ QPoint VertexPosition(int vertex, int vertexCount, QSize pictureSize)
                   int(std::lround(cy - std::cos(angle) * CircleRadius)));
 }
 
+int VertexAt(QPoint point, int vertexCount, QSize pictureSize)
+{
+    const QPointF at = Centre(point);
+    for (int v = 1; v <= std::min(vertexCount, MaxVertices); ++v) {
+        const QPointF offset = at - Centre(VertexPosition(v, vertexCount, pictureSize));
+        if (offset.x() * offset.x() + offset.y() * offset.y() <= (DiskHalfSize + 0.5) * (DiskHalfSize + 0.5))
+            return v;
+    }
+    return 0;
+}
+
 void ClearCanvas(QImage& canvas, const QColor& pen)
 {
     // Filled rather than stroked, so that the frame is exactly the outermost

@@ -19,6 +19,9 @@ QImage NewCanvas(QSize size, qreal devicePixelRatio = 1.0);
 // centre, the numbers going clockwise.
 QPoint VertexPosition(int vertex, int vertexCount, QSize pictureSize);
 
+// The vertex whose disk holds the point, or 0 for a point outside every disk.
+int VertexAt(QPoint point, int vertexCount, QSize pictureSize);
+
 // Paints a white rectangle over the whole canvas, outlined in the pen colour:
 // black after a load leaves a one-pixel frame, white leaves it plain.
 void ClearCanvas(QImage& canvas, const QColor& pen);

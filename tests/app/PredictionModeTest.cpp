@@ -1,0 +1,226 @@
+// "Проверь себя" through the window: the question before each step, answers
+// by click, by typing and by Q, the verdict with its reason, and the score.
+
+#include "ExplanationPanel.h"
+#include "GraphPicture.h"
+#include "MainActions.h"
+#include "PredictionMode.h"
+#include "QuestionBox.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+// Lists: 1: 2 3 4 2; 2: 1 1 3 4 5; 3: 1 2; 4: 1 2; 5: 2.
+const std::string SkippingGraph = "5 1 2 1 3 1 4 2 1 2 3 2 4 2 5";
+
+class PredictionModeTest : public WindowTest {
+public:
+    // The answers of the table below act through these.
+    using WindowTest::click;
+    using WindowTest::window;
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        load(SkippingGraph);
+        window->actions().predict->setChecked(true);
+    }
+
+    QuestionBox& box() { return *window->panel->questionBox; }
+    int step() const { return window->history().step(); }
+
+    void clickVertex(int vertex)
+    {
+        QTest::mouseClick(window->im, Qt::LeftButton, {}, VertexPosition(vertex, 5, window->im->size()));
+    }
+
+    void type(const QString& text)
+    {
+        box().edtAnswer->setText(text);
+        QTest::keyClick(box().edtAnswer, Qt::Key_Return);
+    }
+};
+
+struct AskCase {
+    const char* name;
+    int stepsBefore;
+    QString question;
+    std::function<void(PredictionModeTest&)> rightAnswer;
+    std::function<void(PredictionModeTest&)> wrongAnswer;
+    QString explanation;
+
+    friend void PrintTo(const AskCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class AskTest : public PredictionModeTest, public testing::WithParamInterface<AskCase> {};
+
+TEST_P(AskTest, AsksJudgesExplainsAndShowsTheStep)
+{
+    const AskCase& c = GetParam();
+    window->prediction().setEnabled(false);
+    for (int i = 0; i < c.stepsBefore; ++i)
+        click(window->btnStep);
+    window->prediction().setEnabled(true);
+
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        click(window->btnStep);
+        EXPECT_EQ(box().lblQuestion->text(), c.question);
+        EXPECT_EQ(step(), c.stepsBefore) << "the step waits for the answer";
+        (right ? c.rightAnswer : c.wrongAnswer)(*this);
+        EXPECT_EQ(step(), c.stepsBefore + 1) << "the answer shows the step";
+        EXPECT_EQ(box().lblQuestion->text(), right ? "Верно!" : "Неверно.");
+        if (!right) {
+            EXPECT_EQ(box().lblFeedback->text(), c.explanation);
+        }
+        window->stepBack();
+    }
+    EXPECT_EQ(window->prediction().scoreText(), "Верно 1 из 2") << "stepping back leaves the score alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AskTest,
+    testing::Values(
+        AskCase{"discovery_by_click", 1, "Что произойдёт дальше?", [](auto& t) { t.clickVertex(2); },
+                [](auto& t) { t.clickVertex(4); },
+                "Нет: вершина 4 тоже непосещённый сосед вершины 1, но в её списке раньше стоит 2."},
+        AskCase{"discovery_typed", 5, "Что произойдёт дальше?", [](auto& t) { t.type("5"); },
+                [](auto& t) { t.type("3"); },
+                "Нет: вершина 3 уже посещена; следующий непосещённый сосед вершины 2 в её списке — 5."},
+        AskCase{"discovery_but_head_leaves_said", 5, "Что произойдёт дальше?", [](auto& t) { t.clickVertex(5); },
+                [](auto& t) { t.type("q"); },
+                "Нет: у вершины 2 ещё есть непосещённый сосед — 5; его она и обнаружит."},
+        AskCase{"dequeue_by_the_strip_head", 4, "Что произойдёт дальше?",
+                [](auto& t) { QTest::mouseClick(t.window->im2, Qt::LeftButton, {}, QPoint(10, 8)); },
+                [](auto& t) { t.clickVertex(5); },
+                "Нет: у вершины 1 больше нет непосещённых соседей, поэтому она уходит из очереди."},
+        AskCase{"dequeue_by_the_button", 6, "Что произойдёт дальше?",
+                [](auto& t) { t.box().btnHeadLeaves->click(); }, [](auto& t) { t.clickVertex(1); },
+                "Нет: у вершины 2 больше нет непосещённых соседей, поэтому она уходит из очереди."},
+        AskCase{"radius", 9, "Каков радиус вершины 1?", [](auto& t) { t.type("2"); }, [](auto& t) { t.type("1"); },
+                "Нет: радиус вершины 1 равен 2 — это расстояние до вершины 5, найденной последней."},
+        AskCase{"diameter", 50, "Каков диаметр графа?", [](auto& t) { t.type("2"); }, [](auto& t) { t.type("4"); },
+                "Нет: диаметр равен 2 — наибольший из радиусов в таблице."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PredictionModeTest, StartStepsAskNothing)
+{
+    click(window->btnStep);
+    EXPECT_EQ(step(), 1);
+    EXPECT_FALSE(window->prediction().questionOpen());
+}
+
+TEST_F(PredictionModeTest, WhatIsNoAnswerIsRefusedWithAHint)
+{
+    click(window->btnStep);
+    click(window->btnStep);
+    ASSERT_TRUE(window->prediction().questionOpen());
+    const struct {
+        std::function<void()> act;
+        QString hint;
+    } refusals[] = {
+        {[&] { type("0"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
+        {[&] { type("6"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
+        {[&] { type("002"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
+        {[&] { type("два"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
+        {[&] { QTest::mouseClick(window->im, Qt::LeftButton, {}, QPoint(240, 240)); },
+         "Щёлкните внутри круга вершины."},
+        {[&] { QTest::mouseClick(window->im2, Qt::LeftButton, {}, QPoint(45, 8)); },
+         "Голова очереди — первая клетка полосы слева."},
+        {[&] { click(window->btnStep); }, "Сначала ответьте на вопрос."},
+    };
+    for (const auto& refusal : refusals) {
+        refusal.act();
+        EXPECT_EQ(box().lblFeedback->text(), refusal.hint);
+        EXPECT_EQ(step(), 1);
+        EXPECT_TRUE(window->prediction().questionOpen());
+    }
+    EXPECT_TRUE(prompts.messages.empty()) << "never an error box";
+    EXPECT_EQ(window->prediction().answered(), 0);
+}
+
+TEST_F(PredictionModeTest, QAnswersThatTheHeadLeaves)
+{
+    for (int i = 0; i < 4; ++i)
+        window->revealStep();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click(window->btnStep);
+    ASSERT_TRUE(window->prediction().questionOpen());
+    window->im->setFocus();
+    QTest::keyClick(window->im, Qt::Key_Q);
+    EXPECT_EQ(step(), 5);
+    EXPECT_EQ(window->prediction().scoreText(), "Верно 1 из 1");
+    window->close();
+}
+
+TEST_F(PredictionModeTest, SwitchedOffMidQuestionTheStepIsShown)
+{
+    click(window->btnStep);
+    click(window->btnStep);
+    ASSERT_TRUE(window->prediction().questionOpen());
+    window->actions().predict->setChecked(false);
+    EXPECT_EQ(step(), 2);
+    EXPECT_FALSE(window->prediction().questionOpen());
+    EXPECT_TRUE(box().isHidden());
+    EXPECT_EQ(window->prediction().answered(), 0);
+}
+
+TEST_F(PredictionModeTest, TheTimerWaitsForEachAnswer)
+{
+    click(window->btnStep);
+    window->tmrAuto->setInterval(1);
+    click(window->btnAuto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->prediction().questionOpen(); }, 2000));
+    QTest::qWait(30);
+    EXPECT_EQ(step(), 1) << "no step without an answer";
+    clickVertex(2);
+    EXPECT_EQ(step(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->prediction().questionOpen(); }, 2000));
+    EXPECT_EQ(step(), 2);
+    click(window->btnAuto);
+}
+
+TEST_F(PredictionModeTest, ScoreShowsInTheStatusBarAndResets)
+{
+    click(window->btnStep);
+    click(window->btnStep);
+    clickVertex(2);
+    click(window->btnStep);
+    clickVertex(5);
+    EXPECT_TRUE(window->lblStatus->text().endsWith("Проверь себя: Верно 1 из 2")) << window->lblStatus->text().toStdString();
+    EXPECT_EQ(box().lblScore->text(), "Счёт: Верно 1 из 2");
+    window->runToEndOfTraversal();
+    EXPECT_EQ(window->prediction().answered(), 2) << "jumps leave the score alone";
+    window->restart();
+    EXPECT_EQ(window->prediction().answered(), 0) << "Заново resets it";
+    click(window->btnStep);
+    click(window->btnStep);
+    clickVertex(2);
+    load("2 1 2", "other.txt");
+    EXPECT_EQ(window->prediction().answered(), 0) << "a load resets it";
+}
+
+TEST_F(PredictionModeTest, ShownStatesEqualPlainStepping)
+{
+    // Whatever is answered, every step is shown, none skipped or changed.
+    StepHistory plain;
+    plain.reset(window->history().stateAt(0));
+    int answers = 0;
+    while (!window->history().finished()) {
+        click(window->btnStep);
+        if (window->prediction().questionOpen()) {
+            type(QString::number(1 + answers++ % 5));
+            if (window->prediction().questionOpen())
+                box().btnHeadLeaves->click(); // a number was refused where a vertex or Q fits
+        }
+        plain.stepForward();
+        ASSERT_EQ(window->graph(), plain.state()) << "at step " << step();
+    }
+    EXPECT_EQ(window->prediction().answered(), 51 - 5) << "every step but the five starts";
+}
+
+} // namespace
