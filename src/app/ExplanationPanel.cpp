@@ -37,9 +37,10 @@ QLabel* NewHeading(const QString& text, QWidget* parent)
 
 } // namespace
 
-ExplanationPanel::ExplanationPanel(QWidget* parent)
+ExplanationPanel::ExplanationPanel(int height, QWidget* parent)
     : QDockWidget(tr("Пояснения"), parent)
 {
+    setFixedHeight(height);
     setObjectName(QStringLiteral("explanationPanel"));
     // Part of the window, not a floating tool: only the View menu hides it.
     setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -66,7 +67,15 @@ ExplanationPanel::ExplanationPanel(QWidget* parent)
     log->setUniformItemSizes(false);
     log->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(log, 1);
-    tabs->addTab(page, tr("Пояснения"));
+    log->setMinimumHeight(60);
+    // The panel is exactly as tall as the form: what does not fit scrolls.
+    auto* pageScroll = new QScrollArea(tabs);
+    pageScroll->setWidget(page);
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageScroll->setFocusPolicy(Qt::NoFocus);
+    tabs->addTab(pageScroll, tr("Пояснения"));
 
     algorithm = new PseudocodeView(tabs);
     tabs->addTab(algorithm, tr("Алгоритм"));
@@ -76,6 +85,7 @@ ExplanationPanel::ExplanationPanel(QWidget* parent)
     legendScroll->setWidget(legend);
     legendScroll->setWidgetResizable(true);
     legendScroll->setFrameShape(QFrame::NoFrame);
+    legendScroll->setFocusPolicy(Qt::NoFocus);
     tabs->addTab(legendScroll, tr("Легенда"));
     tabs->setFocusPolicy(Qt::NoFocus);
     setWidget(tabs);

@@ -17,7 +17,8 @@ class ExplanationPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    explicit ExplanationPanel(QWidget* parent);
+    // As tall as `height`, whatever it shows, so that the window keeps its size.
+    ExplanationPanel(int height, QWidget* parent);
 
     // Shows the history's current moment; the log keeps one line per step
     // up to it.

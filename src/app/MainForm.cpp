@@ -83,7 +83,7 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     createControls();
     connectHandlers();
     setFocusOrder();
-    panel = new ExplanationPanel(this);
+    panel = new ExplanationPanel(ClientSize.height(), this);
     addDockWidget(Qt::RightDockWidgetArea, panel);
     actions_ = new MainActions(*this);
     prediction_ = new PredictionMode(*this, *panel->questionBox);

@@ -224,3 +224,21 @@ TEST_F(PredictionModeTest, ShownStatesEqualPlainStepping)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PredictionModeTest, TheWindowKeepsItsSizeWhileAsking)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QSize size = window->size();
+    click(window->btnStep);
+    click(window->btnStep);
+    ASSERT_TRUE(window->prediction().questionOpen());
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    window->close();
+}
+
+} // namespace
