@@ -28,6 +28,11 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     std::optional<int> askNumber(QWidget*, const QString&, const QString&, int, int, int) override { return {}; }
+    QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    SaveChoice askToSaveChanges(QWidget*) override { return SaveChoice::Discard; }
 };
 
 struct K20Window {

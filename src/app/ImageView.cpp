@@ -33,3 +33,13 @@ void ImageView::mousePressEvent(QMouseEvent* event)
         onClick(event->position().toPoint());
     QWidget::mousePressEvent(event);
 }
+
+QImage ImageView::shownImage() const
+{
+    QImage shown = canvas_.copy();
+    if (overlay_) {
+        QPainter painter(&shown);
+        overlay_(painter);
+    }
+    return shown;
+}

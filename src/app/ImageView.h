@@ -20,6 +20,9 @@ public:
     using Overlay = std::function<void(QPainter&)>;
     void setOverlay(Overlay overlay);
 
+    // The canvas with the marks over it: what the screen shows.
+    QImage shownImage() const;
+
     // Called with the point of a left click, in the picture's pixels.
     std::function<void(QPoint)> onClick;
 

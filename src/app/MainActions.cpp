@@ -1,6 +1,8 @@
 #include "MainActions.h"
 
 #include "ExplanationPanel.h"
+#include "FileCommands.h"
+#include "GraphEditor.h"
 #include "MainForm.h"
 #include "PredictionMode.h"
 #include "StepHistory.h"
@@ -48,13 +50,8 @@ MainActions::MainActions(TfrmMain& window)
     , window_(window)
 {
     QMenuBar* bar = window.menuBar();
-    fileMenu = bar->addMenu(QStringLiteral("&Файл"));
-    open = add(fileMenu, QStringLiteral("&Открыть граф…"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
-               &TfrmMain::btnLoadFileClick);
-    randomGraph = add(fileMenu, QStringLiteral("&Случайный граф"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
-                      &TfrmMain::btnRandomClick);
-    fileMenu->addSeparator();
-    exit = add(fileMenu, QStringLiteral("В&ыход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TfrmMain::btnExitClick);
+    createFileMenu();
+    createEditMenu();
 
     traversalMenu = bar->addMenu(QStringLiteral("&Обход"));
     step = add(traversalMenu, QStringLiteral("&Шаг"), {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Right)},
@@ -99,12 +96,57 @@ MainActions::MainActions(TfrmMain& window)
     window.tbTime->installEventFilter(new SliderKeys(this));
 }
 
+void MainActions::createFileMenu()
+{
+    fileMenu = window_.menuBar()->addMenu(QStringLiteral("&Файл"));
+    open = add(fileMenu, QStringLiteral("&Открыть граф…"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
+               &TfrmMain::btnLoadFileClick);
+    examplesMenu = fileMenu->addMenu(QStringLiteral("&Примеры"));
+    for (const ExampleGraph& example : ExampleGraphs::all())
+        add(examplesMenu, example.title, {}, [this, example] { window_.files().openExample(example); });
+    randomGraph = add(fileMenu, QStringLiteral("&Случайный граф"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                      &TfrmMain::btnRandomClick);
+    fileMenu->addSeparator();
+    saveGraph = add(fileMenu, QStringLiteral("Сохранить &граф как…"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                    [this] { window_.files().saveGraphAs(); });
+    savePicture = add(fileMenu, QStringLiteral("Сохранить &рисунок…"), {},
+                      [this] { window_.files().savePicture(false); });
+    savePictureWithQueue = add(fileMenu, QStringLiteral("Сохранить рисунок с &очередью…"), {},
+                               [this] { window_.files().savePicture(true); });
+    saveProtocol = add(fileMenu, QStringLiteral("Сохранить п&ротокол…"), {}, [this] { window_.files().saveProtocol(); });
+    fileMenu->addSeparator();
+    exit = add(fileMenu, QStringLiteral("В&ыход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TfrmMain::btnExitClick);
+}
+
+void MainActions::createEditMenu()
+{
+    editMenu = window_.menuBar()->addMenu(QStringLiteral("&Правка"));
+    newGraph = add(editMenu, QStringLiteral("&Новый граф…"), {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                   [this] { window_.editor().newGraph(); });
+    editEdges = editMenu->addAction(QStringLiteral("&Рёбра"));
+    editEdges->setShortcut(QKeySequence(Qt::Key_E));
+    editEdges->setCheckable(true);
+    connect(editEdges, &QAction::toggled, &window_, [this](bool on) { window_.editor().setEdgeMode(on); });
+    addVertex = add(editMenu, QStringLiteral("&Добавить вершину"), {}, [this] { window_.editor().addVertex(); });
+    removeVertex = add(editMenu, QStringLiteral("&Удалить последнюю вершину"), {},
+                       [this] { window_.editor().removeLastVertex(); });
+    editMenu->addSeparator();
+    copyPicture = add(editMenu, QStringLiteral("&Копировать рисунок"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                      [this] { window_.files().copyPicture(); });
+}
+
 QAction* MainActions::add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
                           void (TfrmMain::*handler)())
 {
+    return add(menu, text, keys, [this, handler] { (window_.*handler)(); });
+}
+
+QAction* MainActions::add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
+                          std::function<void()> command)
+{
     QAction* action = menu->addAction(text);
     action->setShortcuts(QList<QKeySequence>(keys));
-    connect(action, &QAction::triggered, &window_, [this, handler] { window_.handle(handler); });
+    connect(action, &QAction::triggered, &window_, [this, command = std::move(command)] { window_.handle(command); });
     return action;
 }
 
@@ -118,6 +160,9 @@ void MainActions::update(const StepHistory& history, bool timerRunning)
     toEndOfTraversal->setEnabled(canGoOn);
     toFinish->setEnabled(canGoOn);
     stepBack->setEnabled(history.canStepBack());
+    for (QAction* action : {saveGraph, savePicture, savePictureWithQueue, saveProtocol, editEdges, addVertex,
+                            removeVertex, copyPicture})
+        action->setEnabled(loaded);
     restart->setEnabled(history.canStepBack());
     goToTraversal->setEnabled(loaded);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -19,13 +22,24 @@ public:
     void update(const StepHistory& history, bool timerRunning);
 
     QMenu* fileMenu;
+    QMenu* examplesMenu;
+    QMenu* editMenu;
     QMenu* traversalMenu;
     QMenu* viewMenu;
     QMenu* helpMenu;
 
     QAction* open;
     QAction* randomGraph;
+    QAction* saveGraph;
+    QAction* savePicture;
+    QAction* savePictureWithQueue;
+    QAction* saveProtocol;
     QAction* exit;
+    QAction* newGraph;
+    QAction* editEdges;
+    QAction* addVertex;
+    QAction* removeVertex;
+    QAction* copyPicture;
     QAction* step;
     QAction* stepBack;
     QAction* autoRun;
@@ -43,6 +57,10 @@ public:
 private:
     QAction* add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
                  void (TfrmMain::*handler)());
+    QAction* add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
+                 std::function<void()> command);
+    void createFileMenu();
+    void createEditMenu();
 
     TfrmMain& window_;
 };

@@ -5,6 +5,7 @@
 #include "GraphPicture.h"
 #include "ExplanationPanel.h"
 #include "HelpWindow.h"
+#include "GraphEditor.h"
 #include "ImageView.h"
 #include "MainActions.h"
 #include "PredictionMode.h"
@@ -16,6 +17,9 @@
 #include "QueueStrip.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +79,9 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     , prompts_(prompts)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(applicationTitle());
+    // "[*]" is where the title shows a star while the graph has unsaved edits.
+    setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
+    setAcceptDrops(true);
     setWindowIcon(WindowIcon());
     setFont(ProgramFont());
 
@@ -85,12 +91,17 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     setFocusOrder();
     panel = new ExplanationPanel(ClientSize.height(), this);
     addDockWidget(Qt::RightDockWidgetArea, panel);
+    editor_ = new GraphEditor(*this);
     actions_ = new MainActions(*this);
     prediction_ = new PredictionMode(*this, *panel->questionBox);
     im->onClick = [this](QPoint point) {
-        if (prediction_->questionOpen())
-            prediction_->answerVertexClick(VertexAt(point, graph().VertexCount, PictureSize));
+        const int vertex = VertexAt(point, graph().VertexCount, PictureSize);
+        if (editor_->edgeMode())
+            editor_->clickVertex(vertex);
+        else if (prediction_->questionOpen())
+            prediction_->answerVertexClick(vertex);
     };
+    im->setOverlay([this](QPainter& painter) { paintPictureMarks(painter); });
     im2->onClick = [this](QPoint point) {
         if (prediction_->questionOpen())
             prediction_->answerStripClick(graph().QueueLength > 0 && point.x() < QueueCellWidth);
@@ -241,10 +252,11 @@ void TfrmMain::connectHandlers()
     on(btnExit, &TfrmMain::btnExitClick);
     connect(tmrAuto, &QTimer::timeout, this, [this] { handle(&TfrmMain::tmrAutoTimer); });
     connect(tbTime, &QSlider::valueChanged, this, &TfrmMain::tbTimeChange);
-    // Exit is the window's cancel button: Escape anywhere presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, btnExit, &QPushButton::click);
+    // Exit is the window's cancel button: Escape anywhere presses it, except
+    // while edges are being edited, where it lets go of the picked vertex.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escapeKey->setContext(Qt::WindowShortcut);
+    connect(escapeKey, &QShortcut::activated, this, &TfrmMain::escape);
 }
 
 void TfrmMain::setFocusOrder()
@@ -259,10 +271,10 @@ void TfrmMain::setFocusOrder()
     im2->setFocusPolicy(Qt::NoFocus);
 }
 
-void TfrmMain::handle(void (TfrmMain::*handler)())
+void TfrmMain::handle(const std::function<void()>& command)
 {
     try {
-        (this->*handler)();
+        command();
     } catch (const std::exception& error) {
         showError(error);
     }
@@ -280,8 +292,18 @@ void TfrmMain::FormCreate()
     btnHelp->setText(QString());
 }
 
+void TfrmMain::escape()
+{
+    if (editor_->edgeMode())
+        editor_->escape();
+    else
+        btnExit->click();
+}
+
 void TfrmMain::btnLoadFileClick()
 {
+    if (!maybeSave())
+        return;
     const QString fileName = prompts_.chooseFileToOpen(this, QDir::currentPath(), lastFileName_,
                                                        QStringLiteral("Текстовые файлы (*.txt)"));
     if (fileName.isEmpty())
@@ -290,16 +312,23 @@ void TfrmMain::btnLoadFileClick()
     loadAndShow(fileName);
 }
 
-void TfrmMain::loadAndShow(const QString& fileName)
+void TfrmMain::loadAndShow(const QString& fileName, const QString& name)
 {
-    // LoadGraph changes nothing unless the whole file is good.
+    // Nothing changes unless the whole file is good.
+    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+    showGraph(text, name.isEmpty() ? QFileInfo(fileName).fileName() : name, false);
+}
+
+void TfrmMain::showGraph(const GraphText& text, const QString& name, bool modified)
+{
     GraphState loaded = history_.state();
-    LoadGraph(loaded, std::filesystem::path(QFile::encodeName(fileName).toStdString()));
+    ApplyGraph(loaded, text);
     BuildAdjacency(loaded);
     history_.reset(loaded);
     prediction_->dropQuestion();
     prediction_->resetScore();
-    graphName_ = QFileInfo(fileName).fileName();
+    graphName_ = name;
+    setWindowModified(modified);
     clearRadiusRows();
     lblNote->hide();
     noteAtLoad_ = lblNote->text();
@@ -309,8 +338,91 @@ void TfrmMain::loadAndShow(const QString& fileName)
     updateCommands();
 }
 
+void TfrmMain::graphSaved(const QString& name)
+{
+    graphName_ = name;
+    setWindowModified(false);
+    updateCommands();
+}
+
+bool TfrmMain::maybeSave()
+{
+    if (!isWindowModified())
+        return true;
+    switch (prompts_.askToSaveChanges(this)) {
+    case SaveChoice::Save:
+        try {
+            return files_.saveGraphAs();
+        } catch (const std::exception& error) {
+            showError(error);
+            return false;
+        }
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TfrmMain::openFile(const QString& fileName)
+{
+    if (!maybeSave())
+        return;
+    lastFileName_ = QFileInfo(fileName).fileName();
+    try {
+        loadAndShow(fileName);
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (maybeSave()) {
+        tmrAuto->stop();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (urls.size() != 1 || !urls[0].isLocalFile()) {
+        prompts_.showMessage(this, MessageIcon::Warning, tr("Ошибка"),
+                             tr("Перетащите в окно один файл графа: %1 — не один файл.").arg(urls.size()));
+        return;
+    }
+    openFile(urls[0].toLocalFile());
+}
+
+void TfrmMain::setEdgeModeFromKeyboard(bool on)
+{
+    actions_->editEdges->setChecked(on);
+}
+
+void TfrmMain::paintPictureMarks(QPainter& painter)
+{
+    if (hintsShown_) {
+        const int step = history_.step();
+        PaintGraphHints(painter, graph(), step > 0 ? &history_.outcomeAt(step) : nullptr, PictureSize);
+    }
+    editor_->paintPick(painter);
+}
+
 void TfrmMain::btnRandomClick()
 {
+    if (!maybeSave())
+        return;
     // Both fields are checked before anything changes.
     const auto vertexCount = VertexCountFromText(edtNumOfV->text().toStdString());
     if (!vertexCount) {
@@ -495,6 +607,10 @@ void TfrmMain::btnHelpClick()
 
 void TfrmMain::btnExitClick()
 {
+    // At once, unless there are unsaved edits and the student calls it off.
+    if (!maybeSave())
+        return;
+    setWindowModified(false);
     tmrAuto->stop();
     close();
     QCoreApplication::exit(0);
@@ -611,16 +727,13 @@ void TfrmMain::setPredictionMode(bool on)
 
 void TfrmMain::setHintsShown(bool shown)
 {
+    hintsShown_ = shown;
     panel->showHints(shown);
+    im->update();
     if (!shown) {
-        im->setOverlay({});
         im2->setOverlay({});
         return;
     }
-    im->setOverlay([this](QPainter& painter) {
-        const int step = history_.step();
-        PaintGraphHints(painter, graph(), step > 0 ? &history_.outcomeAt(step) : nullptr, PictureSize);
-    });
     im2->setOverlay([this](QPainter& painter) {
         PaintQueueHints(painter, graph(), QueueStripSize, tr("голова"), tr("хвост"));
     });

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "FileCommands.h"
+#include "GraphFile.h"
 #include "RandomGraph.h"
 #include "StepHistory.h"
 
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+
 class ExplanationPanel;
+class GraphEditor;
 class HelpWindow;
 class ImageView;
 class MainActions;
@@ -51,6 +56,22 @@ public:
     void goToTraversal();
     void restart();
 
+    // Puts a graph on the screen as a load does: the traversal starts afresh.
+    // `modified` marks a graph that differs from its file (or has none).
+    void showGraph(const GraphText& text, const QString& name, bool modified);
+    // Reads the file (all or nothing) and shows it under `name`, or under
+    // the file's name.
+    void loadAndShow(const QString& fileName, const QString& name = {});
+    // Asks whether unsaved edits are saved first; false: call the command off.
+    bool maybeSave();
+    void graphSaved(const QString& name);
+    const QString& graphName() const { return graphName_; }
+    bool graphModified() const { return isWindowModified(); }
+    // Opens a dropped or named file as Открыть does, after asking to save.
+    void openFile(const QString& fileName);
+
+    void setEdgeModeFromKeyboard(bool on);
+
     // Shows the next step; in prediction mode, after the answer.
     void revealStep();
     void showPanelForQuestion();
@@ -69,13 +90,17 @@ public:
     RandomEngine& random() { return random_; }
     MainActions& actions() { return *actions_; }
     PredictionMode& prediction() { return *prediction_; }
+    GraphEditor& editor() { return *editor_; }
+    FileCommands& files() { return files_; }
+    Prompts& prompts() { return prompts_; }
 
     // Everything beside the form that follows the moment: the commands, the
     // status bar and the panel.
     void updateCommands();
 
     // Runs a handler; an error it raises is shown in one error box.
-    void handle(void (TfrmMain::*handler)());
+    void handle(const std::function<void()>& command);
+    void handle(void (TfrmMain::*handler)()) { handle([this, handler] { (this->*handler)(); }); }
 
     QWidget* form;
     ImageView* im;
@@ -100,6 +125,11 @@ public:
     ExplanationPanel* panel;
     HelpWindow* helpWindow = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void createForm();
     void createControls();
@@ -111,7 +141,8 @@ private:
 
     void showError(const std::exception& error);
 
-    void loadAndShow(const QString& fileName);
+    void paintPictureMarks(QPainter& painter);
+    void escape();
     void showStep(const StepOutcome& outcome);
     void showFinish(const StepOutcome& outcome);
     void showMoment();
@@ -134,4 +165,7 @@ private:
     bool gridHasPlaceholderRow_ = true;
     MainActions* actions_ = nullptr;
     PredictionMode* prediction_ = nullptr;
+    GraphEditor* editor_ = nullptr;
+    FileCommands files_{*this};
+    bool hintsShown_ = false;
 };

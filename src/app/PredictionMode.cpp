@@ -97,7 +97,7 @@ void PredictionMode::answerVertexClick(int vertex)
         hint(tr("Щёлкните внутри круга вершины."));
         return;
     }
-    judge({Answer::Kind::Vertex, vertex}, tr("вершина %1").arg(vertex));
+    judge({Answer::Kind::Vertex, vertex});
 }
 
 void PredictionMode::answerHeadLeaves()
@@ -108,7 +108,7 @@ void PredictionMode::answerHeadLeaves()
         hint(tr("Здесь нужно число: введите его и нажмите Enter."));
         return;
     }
-    judge({Answer::Kind::HeadLeaves, 0}, tr("голова уходит"));
+    judge({Answer::Kind::HeadLeaves, 0});
 }
 
 void PredictionMode::answerStripClick(bool onHead)
@@ -144,13 +144,10 @@ void PredictionMode::answerTyped(const QString& typed)
         hint(tr("Введите число из одной или двух цифр."));
         return;
     }
-    if (nextEvent)
-        judge({Answer::Kind::Vertex, value}, tr("вершина %1").arg(value));
-    else
-        judge({Answer::Kind::Number, value}, QString::number(value));
+    judge({nextEvent ? Answer::Kind::Vertex : Answer::Kind::Number, value});
 }
 
-void PredictionMode::judge(const Answer& answer, const QString& said)
+void PredictionMode::judge(const Answer& answer)
 {
     const Judgement judgement = Judge(window_.history().state(), pending_->next, answer);
     const Question question = pending_->question;
@@ -158,7 +155,8 @@ void PredictionMode::judge(const Answer& answer, const QString& said)
     ++answered_;
     if (judgement.right())
         ++right_;
-    records_[window_.history().step() + 1] = {said, judgement.right()};
+    records_[window_.history().step() + 1] = {
+        answer.Kind == Answer::Kind::HeadLeaves ? std::string("head") : std::to_string(answer.Value), judgement.right()};
     box_.lblQuestion->setText(judgement.right() ? tr("Верно!") : tr("Неверно."));
     box_.lblHint->clear();
     box_.lblFeedback->setText(verdictText(judgement, question));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prediction.h"
+#include "Protocol.h"
 
 #include <QObject>
 #include <QString>
@@ -43,12 +44,8 @@ public:
     int answered() const { return answered_; }
     QString scoreText() const;
 
-    // Each answered step's answer, as said, and whether it was right.
-    struct Record {
-        QString answer;
-        bool right;
-    };
-    const std::map<int, Record>& records() const { return records_; }
+    // Each answered step's answer and whether it was right, by step number.
+    const std::map<int, ProtocolAnswer>& records() const { return records_; }
 
 private:
     struct Pending {
@@ -57,7 +54,7 @@ private:
     };
 
     void ask(const Pending& pending);
-    void judge(const Answer& answer, const QString& said);
+    void judge(const Answer& answer);
     void hint(const QString& text);
     QString verdictText(const Judgement& judgement, const Question& question) const;
     void showScore();
@@ -68,5 +65,5 @@ private:
     std::optional<Pending> pending_;
     int right_ = 0;
     int answered_ = 0;
-    std::map<int, Record> records_;
+    std::map<int, ProtocolAnswer> records_;
 };

@@ -1,10 +1,12 @@
 #include "Program.h"
 
+#include "CommandLine.h"
 #include "MainForm.h"
 #include "Prompts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -23,8 +25,42 @@ bool HasDisplay()
 
 } // namespace
 
+namespace {
+
+// --help, --version, --protocol and bad arguments: answered on the terminal,
+// with no window and no display.
+int RunWithoutWindow(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const CommandLine line = CommandLineWords::parse(QCoreApplication::arguments());
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(line.error));
+        return 64; // a usage error, as sysexits names it
+    }
+    if (line.help) {
+        std::fputs(qPrintable(line.helpText), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("bfs-tutor %s\n", BFS_TUTOR_VERSION);
+        return 0;
+    }
+    return WriteProtocol(line.protocolFile, stdout, stderr);
+}
+
+} // namespace
+
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeEventLoop)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("bfs-tutor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BFS_TUTOR_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = CommandLineWords::parse(arguments);
+    if (!line.error.isEmpty() || line.help || line.version || !line.protocolFile.isEmpty())
+        return RunWithoutWindow(argc, argv);
+
     if (!HasDisplay()) {
         std::fputs("Нет экрана для окна программы: запустите её в графическом сеансе (или задайте DISPLAY).\n"
                    "No display to show the window on: start the program from a desktop session.\n",
@@ -41,6 +77,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     QtPrompts prompts;
     TfrmMain frmMain(prompts);
     frmMain.show();
+    if (!line.file.isEmpty())
+        QTimer::singleShot(0, &frmMain, [&frmMain, file = line.file] { frmMain.openFile(file); });
     if (beforeEventLoop)
         beforeEventLoop(frmMain);
     return QApplication::exec();

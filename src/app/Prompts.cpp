@@ -38,3 +38,28 @@ std::optional<int> QtPrompts::askNumber(QWidget* parent, const QString& caption,
         return std::nullopt;
     return number;
 }
+
+QString QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
+                                    const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(folder);
+    if (!startName.isEmpty())
+        dialog.selectFile(startName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)
+{
+    const auto answer = QMessageBox::question(
+        parent, QMessageBox::tr("Граф изменён"), QMessageBox::tr("Сохранить изменения графа?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    return answer == QMessageBox::Save ? SaveChoice::Save
+           : answer == QMessageBox::Discard ? SaveChoice::Discard
+                                            : SaveChoice::Cancel;
+}

@@ -8,6 +8,8 @@ class QWidget;
 
 enum class MessageIcon { Information, Warning, Critical };
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Everything the window asks of the user goes through here: the open dialog
 // and the modal message boxes. Tests hand the window a fake instead.
 class Prompts {
@@ -24,6 +26,15 @@ public:
     // A whole number from minimum to maximum, or nothing when the user cancels.
     virtual std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
                                          int maximum, int value) = 0;
+
+    // The path to save to, or an empty string when the user cancels. The
+    // dialog itself asks before an existing file is replaced.
+    virtual QString chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
+                                     const QString& filter, const QString& suffix) = 0;
+
+    // Whether unsaved changes to the graph are saved first, dropped, or the
+    // command is called off.
+    virtual SaveChoice askToSaveChanges(QWidget* parent) = 0;
 };
 
 // The real dialogs.
@@ -34,4 +45,7 @@ public:
     void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) override;
     std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
                                  int maximum, int value) override;
+    QString chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName, const QString& filter,
+                             const QString& suffix) override;
+    SaveChoice askToSaveChanges(QWidget* parent) override;
 };

@@ -12,7 +12,8 @@ const QString Title = QStringLiteral("Обход в ширину, диаметр
 
 TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
 {
-    EXPECT_EQ(window->windowTitle(), Title);
+    EXPECT_EQ(window->windowTitle(), Title + "[*]") << "a star appears there for unsaved edits";
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(window->form->size(), QSize(737, 521));
     EXPECT_EQ(window->centralWidget(), window->form);
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";

@@ -37,6 +37,9 @@ public:
 
     std::deque<QString> answers; // an empty name is a cancelled dialog
     std::deque<std::optional<int>> numbers; // nothing is a cancelled question
+    std::deque<QString> saveAnswers;        // an empty name is a cancelled dialog
+    std::deque<SaveChoice> saveChoices;     // none left: Cancel
+    int saveQuestions = 0;
     std::vector<Dialog> dialogs;
     std::vector<Message> messages;
     std::vector<QString> questions;
@@ -54,6 +57,27 @@ public:
     void showMessage(QWidget*, MessageIcon icon, const QString& caption, const QString& text) override
     {
         messages.push_back({icon, caption, text});
+    }
+
+    QString chooseFileToSave(QWidget*, const QString& folder, const QString& startName, const QString& filter,
+                             const QString&) override
+    {
+        dialogs.push_back({folder, startName, filter});
+        if (saveAnswers.empty())
+            return {};
+        const QString answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
+    SaveChoice askToSaveChanges(QWidget*) override
+    {
+        ++saveQuestions;
+        if (saveChoices.empty())
+            return SaveChoice::Cancel;
+        const SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
     }
 
     std::optional<int> askNumber(QWidget*, const QString&, const QString& label, int minimum, int maximum,

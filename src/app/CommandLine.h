@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+// What the program was asked on its command line:
+//   bfs-tutor [FILE]            open FILE at start
+//   bfs-tutor --protocol FILE   the whole run as CSV on standard output, no window
+//   --help, --version, --lang ru|en
+struct CommandLine {
+    QString file;
+    QString protocolFile;
+    QString language;
+    bool help = false;
+    bool version = false;
+    QString error; // what was wrong with the arguments, if anything
+    QString helpText;
+};
+
+class CommandLineWords {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineWords)
+
+public:
+    static CommandLine parse(const QStringList& arguments);
+};
+
+// Loads the file and writes the protocol of its whole run to `out`. On an
+// error, writes the message to `err` and returns the error's code; else 0.
+int WriteProtocol(const QString& file, std::FILE* out, std::FILE* err);

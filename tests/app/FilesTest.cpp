@@ -1,0 +1,470 @@
+// Graphs built in the window, the example graphs, and everything that goes
+// out of the program: the graph file, the picture, the protocol, the
+// command line and files dropped on the window.
+
+#include "CommandLine.h"
+#include "FileCommands.h"
+#include "GraphEditor.h"
+#include "GraphPicture.h"
+#include "GraphTexts.h"
+#include "IoError.h"
+#include "MainActions.h"
+#include "Protocol.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QStatusBar>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+std::string ReadAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll().toStdString();
+}
+
+class FilesTest : public WindowTest {
+protected:
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    int step() const { return window->history().step(); }
+    GraphEditor& editor() { return window->editor(); }
+
+    void clickVertex(int vertex)
+    {
+        QTest::mouseClick(window->im, Qt::LeftButton, {},
+                          VertexPosition(vertex, window->graph().VertexCount, window->im->size()));
+    }
+
+    void newGraph(int vertices)
+    {
+        prompts.numbers.push_back(vertices);
+        window->actions().newGraph->trigger();
+    }
+};
+
+TEST_F(FilesTest, NewGraphIsEmptyAndUnsaved)
+{
+    newGraph(4);
+    EXPECT_EQ(window->graph().VertexCount, 4);
+    EXPECT_EQ(window->graph().EdgeCount, 0);
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(window->lblStatus->text().startsWith("Новый граф — вершин: 4, рёбер: 0"));
+    EXPECT_TRUE(window->btnStep->isEnabled());
+}
+
+TEST_F(FilesTest, EdgeModeJoinsAndPartsVerticesAndResetsTheTraversal)
+{
+    load("4 1 2");
+    for (int i = 0; i < 5; ++i)
+        click(window->btnStep);
+    window->actions().editEdges->setChecked(true);
+
+    clickVertex(3);
+    EXPECT_EQ(editor().picked(), 3);
+    EXPECT_NE(window->im->shownImage(), window->im->canvas()) << "the picked vertex is marked";
+    clickVertex(4);
+    EXPECT_EQ(editor().picked(), 0);
+    EXPECT_EQ(window->graph().EdgeCount, 2);
+    EXPECT_EQ(window->graph().Edges[2], (TEdge{3, 4}));
+    EXPECT_EQ(step(), 0) << "an edit starts the traversal afresh";
+    EXPECT_FALSE(window->actions().stepBack->isEnabled()) << "and clears the history";
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(window->lblNote->isHidden());
+
+    clickVertex(2);
+    clickVertex(1);
+    EXPECT_EQ(window->graph().EdgeCount, 1) << "a second click pair removes the edge";
+    clickVertex(1);
+    clickVertex(1);
+    EXPECT_EQ(window->graph().EdgeCount, 1) << "no loops";
+    EXPECT_EQ(editor().picked(), 0);
+    QTest::mouseClick(window->im, Qt::LeftButton, {}, QPoint(240, 240));
+    EXPECT_EQ(editor().picked(), 0) << "a click beside the vertices picks nothing";
+}
+
+TEST_F(FilesTest, EscapeInEdgeModeDropsThePickAndNeverQuits)
+{
+    load("3 1 2");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->actions().editEdges->setChecked(true);
+    clickVertex(2);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(editor().picked(), 0);
+    EXPECT_TRUE(editor().edgeMode());
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(editor().edgeMode()) << "with nothing picked, Escape leaves the mode";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->actions().editEdges->isChecked());
+    window->close();
+}
+
+TEST_F(FilesTest, VerticesAreAddedAndRemovedWithinTheLimits)
+{
+    load("2 1 2");
+    window->actions().addVertex->trigger();
+    EXPECT_EQ(window->graph().VertexCount, 3);
+    window->actions().removeVertex->trigger();
+    window->actions().removeVertex->trigger();
+    EXPECT_EQ(window->graph().VertexCount, 1);
+    EXPECT_EQ(window->graph().EdgeCount, 0) << "vertex 2's edge went with it";
+    window->actions().removeVertex->trigger();
+    EXPECT_EQ(window->graph().VertexCount, 1) << "one vertex stays";
+
+    prompts.saveChoices.push_back(SaveChoice::Discard);
+    load(CompleteGraphText(), "k20.txt");
+    window->actions().addVertex->trigger();
+    EXPECT_EQ(window->graph().VertexCount, 20);
+    EXPECT_FALSE(window->isWindowModified()) << "a refused edit changes nothing";
+    EXPECT_TRUE(prompts.messages.empty()) << "refusals go to the status bar, not a box";
+}
+
+TEST_F(FilesTest, SavedGraphLoadsBackByteForByte)
+{
+    newGraph(5);
+    window->actions().editEdges->setChecked(true);
+    for (const auto& [u, v] : {std::pair{1, 3}, {5, 2}, {2, 3}}) {
+        clickVertex(u);
+        clickVertex(v);
+    }
+    const QString file = path(QStringLiteral("мой граф.txt"));
+    prompts.saveAnswers.push_back(file);
+    window->actions().saveGraph->trigger();
+    EXPECT_EQ(ReadAll(file), "5\r\n1 3\r\n5 2\r\n2 3");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_TRUE(window->lblStatus->text().startsWith("мой граф.txt"));
+
+    const GraphState saved = window->graph();
+    load("2 1 2", "other.txt");
+    prompts.answers.push_back(file);
+    click(window->btnLoadFile);
+    EXPECT_EQ(window->graph(), saved);
+}
+
+// A failed save: one error box, the old file whole, the graph still unsaved.
+class FailedSaveTest : public FilesTest {
+protected:
+    void expectOldFileKept(const QString& file, int code)
+    {
+        EXPECT_EQ(ReadAll(file), "1") << "the old file is whole";
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("Ошибка ввода-вывода %1: ").arg(code)))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(window->isWindowModified());
+    }
+};
+
+TEST_F(FailedSaveTest, DiskFullKeepsTheOldFile)
+{
+    const QString file = WriteFile(QDir(folder.path()), QStringLiteral("old.txt"), "1");
+    load(CompleteGraphText());
+    window->actions().addVertex->trigger(); // refused: 20 already
+    window->actions().removeVertex->trigger();
+    ASSERT_TRUE(window->isWindowModified());
+
+    // As a full disk does: writes past 100 bytes fail.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    prompts.saveAnswers.push_back(file);
+    window->actions().saveGraph->trigger();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    expectOldFileKept(file, DiskWriteError);
+}
+
+TEST_F(FailedSaveTest, VanishedFolder)
+{
+    const QString file = WriteFile(QDir(folder.path()), QStringLiteral("old.txt"), "1");
+    newGraph(3);
+    prompts.saveAnswers.push_back(path(QStringLiteral("gone/graph.txt")));
+    window->actions().saveGraph->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("Ошибка ввода-вывода 3: ")) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(ReadAll(file), "1");
+}
+
+TEST_F(FailedSaveTest, ReadOnlyFolder)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    const QString file = WriteFile(QDir(folder.path()), QStringLiteral("old.txt"), "1");
+    newGraph(3);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    prompts.saveAnswers.push_back(file);
+    window->actions().saveGraph->trigger();
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectOldFileKept(file, AccessDenied);
+}
+
+TEST_F(FilesTest, UnsavedEditsAreNotLostSilently)
+{
+    newGraph(3);
+    prompts.saveChoices.push_back(SaveChoice::Cancel);
+    load("2 1 2");
+    EXPECT_EQ(prompts.saveQuestions, 1);
+    EXPECT_EQ(window->graph().VertexCount, 3) << "cancelled: the edited graph stays";
+    EXPECT_TRUE(prompts.answers.size() == 1u) << "the open dialog was never shown";
+    prompts.answers.clear();
+
+    prompts.saveChoices.push_back(SaveChoice::Discard);
+    load("2 1 2");
+    EXPECT_EQ(window->graph().VertexCount, 2);
+
+    newGraph(4);
+    window->show();
+    prompts.saveChoices.push_back(SaveChoice::Cancel);
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "closing asks, and Cancel keeps the window";
+    prompts.saveChoices.push_back(SaveChoice::Discard);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+struct ExampleCase {
+    const char* file;
+    int vertices;
+    std::vector<int> radii;
+    int diameter;
+
+    friend void PrintTo(const ExampleCase& c, std::ostream* out) { *out << c.file; }
+};
+
+class ExampleTest : public FilesTest, public testing::WithParamInterface<ExampleCase> {};
+
+TEST_P(ExampleTest, LoadsFromItsMenuAndHasItsKnownRadii)
+{
+    const ExampleCase& c = GetParam();
+    const auto examples = ExampleGraphs::all();
+    const auto example = std::find_if(examples.begin(), examples.end(),
+                                      [&](const ExampleGraph& e) { return QLatin1String(e.file) == c.file; });
+    ASSERT_NE(example, examples.end());
+    const int index = int(example - examples.begin());
+    window->actions().examplesMenu->actions().at(index)->trigger();
+    ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(window->graph().VertexCount, c.vertices);
+    EXPECT_TRUE(window->lblStatus->text().startsWith(example->title)) << "names itself";
+
+    window->runToFinish();
+    std::vector<int> radii;
+    for (int row = 0; row < window->Radiuses->rowCount(); ++row)
+        radii.push_back(cell(row, 1).toInt());
+    EXPECT_EQ(radii, c.radii);
+    EXPECT_EQ(window->lblNote->text(), QStringLiteral("Обход завершён!\nДиаметр графа: %1").arg(c.diameter));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ExampleTest,
+    testing::Values(ExampleCase{"path.txt", 6, {5, 4, 3, 3, 4, 5}, 5},
+                    ExampleCase{"cycle.txt", 7, {3, 3, 3, 3, 3, 3, 3}, 3},
+                    ExampleCase{"star.txt", 7, {1, 2, 2, 2, 2, 2, 2}, 2},
+                    ExampleCase{"binary-tree.txt", 7, {2, 3, 3, 4, 4, 4, 4}, 4},
+                    ExampleCase{"grid-4x4.txt", 16, {6, 5, 5, 6, 5, 4, 4, 5, 5, 4, 4, 5, 6, 5, 5, 6}, 6},
+                    ExampleCase{"petersen.txt", 10, std::vector<int>(10, 2), 2},
+                    ExampleCase{"two-components.txt", 7, {1, 1, 1, 2, 1, 2, 0}, 2},
+                    ExampleCase{"complete-20.txt", 20, std::vector<int>(20, 1), 1},
+                    ExampleCase{"neighbour-order.txt", 6, {3, 3, 2, 2, 3, 3}, 3}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+TEST_F(FilesTest, EveryShippedExampleIsInTheMenu)
+{
+    const QStringList shipped = QDir(QStringLiteral(EXAMPLES_DIR)).entryList({QStringLiteral("*.txt")});
+    QStringList listed;
+    for (const ExampleGraph& example : ExampleGraphs::all())
+        listed << QString::fromLatin1(example.file);
+    listed.sort();
+    EXPECT_EQ(listed, shipped);
+}
+
+TEST_F(FilesTest, NeighbourOrderExampleBuildsADifferentTreeWhenReordered)
+{
+    window->files().openExample(ExampleGraphs::all().back());
+    window->runToEndOfTraversal();
+    EXPECT_TRUE(window->graph().TreeEdge[3][4]) << "4 is found from 3, the first in 1's list";
+    load("6 1 2 1 3 2 4 3 4 3 5 4 6", "reordered.txt");
+    window->runToEndOfTraversal();
+    EXPECT_TRUE(window->graph().TreeEdge[2][4]) << "with 1-2 first, 4 is found from 2";
+}
+
+TEST_F(FilesTest, PictureGoesOutAsPngAndToTheClipboard)
+{
+    load("4 1 3 2 4 1 2");
+    for (int i = 0; i < 3; ++i)
+        click(window->btnStep);
+    prompts.saveAnswers.push_back(path(QStringLiteral("рисунок.png")));
+    window->actions().savePicture->trigger();
+    const QImage saved(path(QStringLiteral("рисунок.png")));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window->im->canvas());
+
+    prompts.saveAnswers.push_back(path(QStringLiteral("оба.png")));
+    window->actions().savePictureWithQueue->trigger();
+    const QImage both(path(QStringLiteral("оба.png")));
+    EXPECT_EQ(both.size(), QSize(721, 488 + 17)) << "the strip below, where the form has it";
+    EXPECT_EQ(both.copy(0, 488, 721, 17).convertToFormat(QImage::Format_RGB32), window->im2->canvas());
+
+    window->actions().copyPicture->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window->im->canvas());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FilesTest, ProtocolThroughTheMenuEqualsTheCommandLine)
+{
+    const QString graph = WriteFile(QDir(folder.path()), QStringLiteral("g.txt"), "3 1 2 1 3 2 3");
+    prompts.answers.push_back(graph);
+    click(window->btnLoadFile);
+    window->runToFinish();
+    prompts.saveAnswers.push_back(path(QStringLiteral("протокол.csv")));
+    window->actions().saveProtocol->trigger();
+    const std::string menu = ReadAll(path(QStringLiteral("протокол.csv")));
+    EXPECT_TRUE(menu.starts_with("step,kind,source,vertex,from,skipped,queue,radius,diameter\n1,start,1,,,,1,,\n"));
+    EXPECT_TRUE(menu.ends_with(",finish,3,,,,,,1\n")) << menu;
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(BFS_TUTOR_PATH), {QStringLiteral("--protocol"), graph});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), menu) << "no display needed, the same rows";
+}
+
+TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
+{
+    load("2 1 2");
+    window->actions().predict->setChecked(true);
+    click(window->btnStep);
+    click(window->btnStep);
+    QTest::mouseClick(window->im, Qt::LeftButton, {}, VertexPosition(2, 2, window->im->size()));
+    prompts.saveAnswers.push_back(path(QStringLiteral("p.csv")));
+    window->actions().saveProtocol->trigger();
+    EXPECT_EQ(ReadAll(path(QStringLiteral("p.csv"))),
+              "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict\n"
+              "1,start,1,,,,1,,,,\n2,discover,1,2,1,,1 2,,,2,right\n");
+}
+
+struct ProcessCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    QString output;      // a piece of standard output
+    QString errorOutput; // a piece of standard error
+
+    friend void PrintTo(const ProcessCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CommandLineProcessTest : public testing::TestWithParam<ProcessCase> {};
+
+TEST_P(CommandLineProcessTest, AnswersWithoutAWindow)
+{
+    const ProcessCase& c = GetParam();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QStringLiteral("EXAMPLES"), QStringLiteral(EXAMPLES_DIR));
+    process.start(QStringLiteral(BFS_TUTOR_PATH), arguments);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), c.exitCode);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(out.contains(c.output)) << out.toStdString();
+    EXPECT_TRUE(err.contains(c.errorOutput)) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineProcessTest,
+    testing::Values(
+        ProcessCase{"help", {"--help"}, 0, "--protocol", ""},
+        ProcessCase{"version", {"--version"}, 0, "bfs-tutor 1.0", ""},
+        ProcessCase{"protocol_of_an_example", {"--protocol", "EXAMPLES/star.txt"}, 0, "99,finish,7,,,,,,2\n", ""},
+        ProcessCase{"protocol_of_a_missing_file", {"--protocol", "/nonexistent/g.txt"}, 2, "",
+                    "Ошибка ввода-вывода 2: файл \"g.txt\" не найден.\n"},
+        ProcessCase{"protocol_of_a_bad_file", {"--protocol", "EXAMPLES"}, 5, "", "— это папка"},
+        ProcessCase{"unknown_option", {"--bogus"}, 64, "", "bogus"},
+        ProcessCase{"two_files", {"a.txt", "b.txt"}, 64, "", "только один файл"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineTest, ReadsTheFileAndTheOptions)
+{
+    const CommandLine plain = CommandLineWords::parse({"bfs-tutor", "граф.txt"});
+    EXPECT_EQ(plain.file, "граф.txt");
+    EXPECT_TRUE(plain.error.isEmpty());
+    const CommandLine lang = CommandLineWords::parse({"bfs-tutor", "--lang", "en"});
+    EXPECT_EQ(lang.language, "en");
+    EXPECT_FALSE(CommandLineWords::parse({"bfs-tutor", "--lang", "de"}).error.isEmpty());
+    EXPECT_EQ(CommandLineWords::parse({"bfs-tutor", "--protocol", "x.txt"}).protocolFile, "x.txt");
+}
+
+class DropTest : public FilesTest {
+protected:
+    void drop(const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+    }
+};
+
+TEST_F(DropTest, OneFileLoadsAsOpenDoes)
+{
+    const QString file = WriteFile(QDir(folder.path()), QStringLiteral("брошенный.txt"), "3 1 2 2 3");
+    drop({QUrl::fromLocalFile(file)});
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(window->graph().VertexCount, 3);
+    EXPECT_TRUE(window->lblStatus->text().startsWith("брошенный.txt"));
+}
+
+TEST_F(DropTest, SeveralFilesOrAFolderChangeNothing)
+{
+    load("2 1 2");
+    click(window->btnStep);
+    const GraphState before = window->graph();
+    const QString a = WriteFile(QDir(folder.path()), QStringLiteral("a.txt"), "3");
+    drop({QUrl::fromLocalFile(a), QUrl::fromLocalFile(a)});
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("один файл"));
+    drop({QUrl::fromLocalFile(folder.path())});
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_TRUE(prompts.messages[1].text.startsWith("Ошибка ввода-вывода 5: ")) << prompts.messages[1].text.toStdString();
+    drop({QUrl::fromLocalFile(path(QStringLiteral("bad.txt")))});
+    EXPECT_EQ(prompts.messages.size(), 3u) << "a missing file: one box";
+    EXPECT_EQ(window->graph(), before);
+}
+
+TEST_F(FilesTest, OpenedFileFromTheCommandLineGoesThroughTheLoader)
+{
+    window->openFile(path(QStringLiteral("missing.txt")));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("Ошибка ввода-вывода 2: "));
+    EXPECT_FALSE(window->history().hasGraph()) << "the empty window stays empty";
+    window->openFile(WriteFile(QDir(folder.path()), QStringLiteral("ok.txt"), "2 1 2"));
+    EXPECT_EQ(window->graph().VertexCount, 2);
+}
+
+} // namespace
