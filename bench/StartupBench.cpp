@@ -1,11 +1,12 @@
-// Times the start-up probe against the floor probe, alternating runs, and
-// compares their peak memory.
-//   startup_bench PROGRAM_PROBE FLOOR_PROBE [RUNS]
+// Times a command against the floor probe, alternating runs, and compares
+// their peak memory. The command's standard output is dropped.
+//   startup_bench FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -22,12 +23,17 @@ struct Run {
     long peakKilobytes;
 };
 
-Run RunOnce(const char* path)
+Run RunOnce(char** argv)
 {
-    char* argv[] = {const_cast<char*>(path), nullptr};
+    const char* path = argv[0];
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) {
+    const int spawned = posix_spawn(&pid, path, &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
         std::fprintf(stderr, "cannot start %s\n", path);
         std::exit(1);
     }
@@ -57,17 +63,20 @@ double Median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM_PROBE FLOOR_PROBE [RUNS]\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
-    RunOnce(argv[1]); // warm the file cache for both
-    RunOnce(argv[2]);
+    char* floorArgv[] = {argv[1], nullptr};
+    const int runs = std::atoi(argv[2]);
+    const char* label = argv[3];
+    char** command = argv + 4;
+    RunOnce(command); // warm the file cache for both
+    RunOnce(floorArgv);
     std::vector<double> program, floor, pairRatios, programMemory, floorMemory;
     for (int i = 0; i < runs; ++i) {
-        const Run a = RunOnce(argv[1]);
-        const Run b = RunOnce(argv[2]);
+        const Run a = RunOnce(command);
+        const Run b = RunOnce(floorArgv);
         program.push_back(a.milliseconds);
         floor.push_back(b.milliseconds);
         pairRatios.push_back(a.milliseconds / b.milliseconds);
@@ -78,8 +87,8 @@ int main(int argc, char* argv[])
     const double floorTime = Median(floor);
     const double memory = Median(programMemory) / 1024;
     const double floorMemoryMb = Median(floorMemory) / 1024;
-    std::printf("start-up to first paint: %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.30), median of %d\n", time,
-                floorTime, time / floorTime, runs);
+    std::printf("%s: %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.30), median of %d\n", label, time, floorTime,
+                time / floorTime, runs);
     // The two run back to back, so the spread of their ratios shows how
     // much the machine itself wavered during the measurement.
     std::printf("  ratio of each pair of runs: quartiles %.2f to %.2f\n", Quantile(pairRatios, 0.25),

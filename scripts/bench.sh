@@ -8,6 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build-bench" -j "$(nproc)"
+cmake --build "$root/build-bench" --target bfs-tutor -j "$(nproc)"
 cd "$root/build-bench"
 
 echo "== stepping, drawing, loading"
@@ -27,4 +28,8 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-./bench/startup_bench ./bench/startup_probe ./bench/floor_probe 21
+./bench/startup_bench ./bench/floor_probe 21 "start-up to first paint" ./bench/startup_probe
+
+echo "== the protocol of K20 from the command line, no window"
+./bench/startup_bench ./bench/floor_probe 21 "bfs-tutor --protocol complete-20.txt" \
+    ./bfs-tutor --protocol "$root/examples/complete-20.txt"

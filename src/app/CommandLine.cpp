@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ErrorWording.h"
 #include "GraphFile.h"
 #include "IoError.h"
 #include "Protocol.h"
@@ -54,13 +55,11 @@ int WriteProtocol(const QString& file, std::FILE* out, std::FILE* err)
         history.reset(graph);
         history.goTo(history.totalSteps());
         const std::string csv = FormatProtocol(history, history.step());
-        if (std::fwrite(csv.data(), 1, csv.size(), out) != csv.size() || std::fflush(out) != 0) {
-            std::fputs("Ошибка ввода-вывода 101: не удалось записать протокол.\n", err);
-            return DiskWriteError;
-        }
+        if (std::fwrite(csv.data(), 1, csv.size(), out) != csv.size() || std::fflush(out) != 0)
+            throw IoError(DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось записать протокол"));
         return 0;
     } catch (const IoError& error) {
-        std::fprintf(err, "%s.\n", error.what());
+        std::fprintf(err, "%s.\n", qPrintable(ErrorWording::text(error)));
         return error.code();
     }
 }

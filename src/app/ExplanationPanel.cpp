@@ -38,7 +38,7 @@ QLabel* NewHeading(const QString& text, QWidget* parent)
 } // namespace
 
 ExplanationPanel::ExplanationPanel(int height, QWidget* parent)
-    : QDockWidget(tr("Пояснения"), parent)
+    : QDockWidget(parent)
 {
     setFixedHeight(height);
     setObjectName(QStringLiteral("explanationPanel"));
@@ -53,7 +53,8 @@ ExplanationPanel::ExplanationPanel(int height, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     questionBox = new QuestionBox(page);
     layout->addWidget(questionBox);
-    layout->addWidget(NewHeading(tr("Что произошло"), page));
+    lblWhatHeading = NewHeading(QString(), page);
+    layout->addWidget(lblWhatHeading);
     lblWhat = NewText(page);
     layout->addWidget(lblWhat);
     lblNeighbours = NewText(page);
@@ -61,7 +62,8 @@ ExplanationPanel::ExplanationPanel(int height, QWidget* parent)
     lblSummary = NewText(page);
     lblSummary->hide();
     layout->addWidget(lblSummary);
-    layout->addWidget(NewHeading(tr("Журнал шагов"), page));
+    lblLogHeading = NewHeading(QString(), page);
+    layout->addWidget(lblLogHeading);
     log = new QListWidget(page);
     log->setWordWrap(true);
     log->setUniformItemSizes(false);
@@ -75,10 +77,10 @@ ExplanationPanel::ExplanationPanel(int height, QWidget* parent)
     pageScroll->setFrameShape(QFrame::NoFrame);
     pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pageScroll->setFocusPolicy(Qt::NoFocus);
-    tabs->addTab(pageScroll, tr("Пояснения"));
+    tabs->addTab(pageScroll, QString());
 
     algorithm = new PseudocodeView(tabs);
-    tabs->addTab(algorithm, tr("Алгоритм"));
+    tabs->addTab(algorithm, QString());
 
     auto* legendScroll = new QScrollArea(tabs);
     legend = new LegendView(legendScroll);
@@ -86,9 +88,25 @@ ExplanationPanel::ExplanationPanel(int height, QWidget* parent)
     legendScroll->setWidgetResizable(true);
     legendScroll->setFrameShape(QFrame::NoFrame);
     legendScroll->setFocusPolicy(Qt::NoFocus);
-    tabs->addTab(legendScroll, tr("Легенда"));
+    tabs->addTab(legendScroll, QString());
     tabs->setFocusPolicy(Qt::NoFocus);
     setWidget(tabs);
+    retranslate();
+}
+
+void ExplanationPanel::retranslate()
+{
+    setWindowTitle(tr("Пояснения"));
+    lblWhatHeading->setText(tr("Что произошло"));
+    lblLogHeading->setText(tr("Журнал шагов"));
+    tabs->setTabText(0, tr("Пояснения"));
+    tabs->setTabText(1, tr("Алгоритм"));
+    tabs->setTabText(2, tr("Легенда"));
+    questionBox->retranslate();
+    algorithm->retranslate();
+    legend->update();
+    // The log's sentences are in the old language: word them again.
+    log->clear();
 }
 
 void ExplanationPanel::showMoment(const StepHistory& history)

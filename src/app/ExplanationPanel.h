@@ -24,12 +24,15 @@ public:
     // up to it.
     void showMoment(const StepHistory& history);
     void showHints(bool on);
+    void retranslate();
 
     QTabWidget* tabs;
     QuestionBox* questionBox;
+    QLabel* lblWhatHeading;
     QLabel* lblWhat;
     QLabel* lblNeighbours;
     QLabel* lblSummary;
+    QLabel* lblLogHeading;
     QListWidget* log;
     LegendView* legend;
     PseudocodeView* algorithm;

@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -30,8 +32,9 @@ namespace {
         throw SystemIoError(ENOENT, name, FileAction::Create);
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
         throw SystemIoError(EACCES, name, FileAction::Create);
-    throw IoError(DiskWriteError, "не удалось записать файл \"" + QFile::encodeName(file.fileName()).toStdString()
-                                      + "\": " + reason.toStdString() + "; прежний файл не изменён");
+    throw IoError(DiskWriteError,
+                  QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\" (%2); прежний файл не изменён"),
+                  {QFile::encodeName(file.fileName()).toStdString(), reason.toStdString()});
 }
 
 } // namespace
@@ -150,9 +153,13 @@ void FileCommands::saveProtocol()
                              FormatProtocol(history, history.step(), withAnswers ? &answers : nullptr)));
 }
 
-void FileCommands::openExample(const ExampleGraph& example)
+void FileCommands::openExample(const char* file)
 {
     if (!window_.maybeSave())
         return;
-    window_.loadAndShow(QDir(ExampleGraphs::folder()).filePath(QString::fromLatin1(example.file)), example.title);
+    const auto examples = ExampleGraphs::all();
+    const auto example = std::find_if(examples.begin(), examples.end(),
+                                      [file](const ExampleGraph& e) { return std::strcmp(e.file, file) == 0; });
+    const QString title = example != examples.end() ? example->title : QString::fromLatin1(file);
+    window_.loadAndShow(QDir(ExampleGraphs::folder()).filePath(QString::fromLatin1(file)), title);
 }

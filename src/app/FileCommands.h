@@ -43,7 +43,7 @@ public:
     void savePicture(bool withStrip);
     void copyPicture();
     void saveProtocol();
-    void openExample(const ExampleGraph& example);
+    void openExample(const char* file);
 
     QImage picture(bool withStrip) const;
 

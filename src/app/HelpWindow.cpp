@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include <QEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -7,14 +8,27 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(tr("Как пользоваться"));
     setModal(false);
     resize(640, 560);
     browser = new QTextBrowser(this);
     browser->setOpenLinks(true);
     browser->setOpenExternalLinks(false);
-    browser->setSource(QUrl(tr("qrc:/help/help.ru.html")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
+    retranslate();
+}
+
+void HelpWindow::retranslate()
+{
+    setWindowTitle(tr("Как пользоваться"));
+    //: The help page in this language.
+    browser->setSource(QUrl(tr("qrc:/help/help.ru.html")));
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }

@@ -11,6 +11,10 @@ class HelpWindow : public QDialog {
 
 public:
     explicit HelpWindow(QWidget* parent);
+    void retranslate();
 
     QTextBrowser* browser;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include "StepHistory.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QSlider>
@@ -49,48 +50,14 @@ MainActions::MainActions(TfrmMain& window)
     : QObject(&window)
     , window_(window)
 {
-    QMenuBar* bar = window.menuBar();
     createFileMenu();
     createEditMenu();
-
-    traversalMenu = bar->addMenu(QStringLiteral("&Обход"));
-    step = add(traversalMenu, QStringLiteral("&Шаг"), {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Right)},
-               &TfrmMain::btnStepClick);
-    stepBack = add(traversalMenu, QStringLiteral("Шаг &назад"),
-                   {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Backspace)}, &TfrmMain::stepBack);
-    autoRun = add(traversalMenu, QStringLiteral("&Авто"), {QKeySequence(Qt::Key_A)}, &TfrmMain::btnAutoClick);
-    traversalMenu->addSeparator();
-    toEndOfTraversal = add(traversalMenu, QStringLiteral("До конца этого &обхода"), {QKeySequence(Qt::Key_End)},
-                           &TfrmMain::runToEndOfTraversal);
-    toFinish = add(traversalMenu, QStringLiteral("До &конца"), {QKeySequence(Qt::CTRL | Qt::Key_End)},
-                   &TfrmMain::runToFinish);
-    goToTraversal = add(traversalMenu, QStringLiteral("&Перейти к обходу из вершины…"), {QKeySequence(Qt::Key_G)},
-                        &TfrmMain::goToTraversal);
-    restart = add(traversalMenu, QStringLiteral("&Заново"), {QKeySequence(Qt::Key_Home)}, &TfrmMain::restart);
-    traversalMenu->addSeparator();
-    predict = traversalMenu->addAction(QStringLiteral("Проверь &себя"));
-    predict->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    predict->setCheckable(true);
-    connect(predict, &QAction::toggled, &window, &TfrmMain::setPredictionMode);
-    headLeaves = traversalMenu->addAction(QStringLiteral("Голова &уходит из очереди"));
-    headLeaves->setShortcut(QKeySequence(Qt::Key_Q));
-    headLeaves->setEnabled(false);
-    connect(headLeaves, &QAction::triggered, &window, [&window] { window.prediction().answerHeadLeaves(); });
-
-    viewMenu = bar->addMenu(QStringLiteral("&Вид"));
-    // The panel cannot be closed by itself (it has no title bar), so the
-    // entry shows and hides it rather than closing it.
-    showPanel = viewMenu->addAction(QStringLiteral("&Пояснения"));
-    showPanel->setCheckable(true);
-    showPanel->setChecked(true);
-    connect(showPanel, &QAction::toggled, window.panel, &QWidget::setVisible);
-    showHints = viewMenu->addAction(QStringLiteral("Подсказки на &рисунке"));
-    showHints->setCheckable(true);
-    connect(showHints, &QAction::toggled, &window, &TfrmMain::setHintsShown);
-
-    helpMenu = bar->addMenu(QStringLiteral("&Справка"));
-    help = add(helpMenu, QStringLiteral("&Как пользоваться"), {QKeySequence(Qt::Key_F1)}, &TfrmMain::showHelp);
-    about = add(helpMenu, QStringLiteral("&О программе"), {}, &TfrmMain::btnHelpClick);
+    createTraversalMenu();
+    createViewMenu();
+    helpMenu = window.menuBar()->addMenu(QString());
+    help = add(helpMenu, {QKeySequence(Qt::Key_F1)}, &TfrmMain::showHelp);
+    about = add(helpMenu, {}, &TfrmMain::btnHelpClick);
+    retranslate();
 
     // Edit fields keep their keys by themselves (Space, the arrows, Home).
     window.tbTime->installEventFilter(new SliderKeys(this));
@@ -98,53 +65,141 @@ MainActions::MainActions(TfrmMain& window)
 
 void MainActions::createFileMenu()
 {
-    fileMenu = window_.menuBar()->addMenu(QStringLiteral("&Файл"));
-    open = add(fileMenu, QStringLiteral("&Открыть граф…"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
-               &TfrmMain::btnLoadFileClick);
-    examplesMenu = fileMenu->addMenu(QStringLiteral("&Примеры"));
+    fileMenu = window_.menuBar()->addMenu(QString());
+    open = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_O)}, &TfrmMain::btnLoadFileClick);
+    examplesMenu = fileMenu->addMenu(QString());
     for (const ExampleGraph& example : ExampleGraphs::all())
-        add(examplesMenu, example.title, {}, [this, example] { window_.files().openExample(example); });
-    randomGraph = add(fileMenu, QStringLiteral("&Случайный граф"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
-                      &TfrmMain::btnRandomClick);
+        add(examplesMenu, {}, [this, file = example.file] { window_.files().openExample(file); });
+    randomGraph = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TfrmMain::btnRandomClick);
     fileMenu->addSeparator();
-    saveGraph = add(fileMenu, QStringLiteral("Сохранить &граф как…"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                    [this] { window_.files().saveGraphAs(); });
-    savePicture = add(fileMenu, QStringLiteral("Сохранить &рисунок…"), {},
-                      [this] { window_.files().savePicture(false); });
-    savePictureWithQueue = add(fileMenu, QStringLiteral("Сохранить рисунок с &очередью…"), {},
-                               [this] { window_.files().savePicture(true); });
-    saveProtocol = add(fileMenu, QStringLiteral("Сохранить п&ротокол…"), {}, [this] { window_.files().saveProtocol(); });
+    saveGraph = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { window_.files().saveGraphAs(); });
+    savePicture = add(fileMenu, {}, [this] { window_.files().savePicture(false); });
+    savePictureWithQueue = add(fileMenu, {}, [this] { window_.files().savePicture(true); });
+    saveProtocol = add(fileMenu, {}, [this] { window_.files().saveProtocol(); });
     fileMenu->addSeparator();
-    exit = add(fileMenu, QStringLiteral("В&ыход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TfrmMain::btnExitClick);
+    exit = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TfrmMain::btnExitClick);
 }
 
 void MainActions::createEditMenu()
 {
-    editMenu = window_.menuBar()->addMenu(QStringLiteral("&Правка"));
-    newGraph = add(editMenu, QStringLiteral("&Новый граф…"), {QKeySequence(Qt::CTRL | Qt::Key_N)},
-                   [this] { window_.editor().newGraph(); });
-    editEdges = editMenu->addAction(QStringLiteral("&Рёбра"));
+    editMenu = window_.menuBar()->addMenu(QString());
+    newGraph = add(editMenu, {QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] { window_.editor().newGraph(); });
+    editEdges = editMenu->addAction(QString());
     editEdges->setShortcut(QKeySequence(Qt::Key_E));
     editEdges->setCheckable(true);
     connect(editEdges, &QAction::toggled, &window_, [this](bool on) { window_.editor().setEdgeMode(on); });
-    addVertex = add(editMenu, QStringLiteral("&Добавить вершину"), {}, [this] { window_.editor().addVertex(); });
-    removeVertex = add(editMenu, QStringLiteral("&Удалить последнюю вершину"), {},
-                       [this] { window_.editor().removeLastVertex(); });
+    addVertex = add(editMenu, {}, [this] { window_.editor().addVertex(); });
+    removeVertex = add(editMenu, {}, [this] { window_.editor().removeLastVertex(); });
     editMenu->addSeparator();
-    copyPicture = add(editMenu, QStringLiteral("&Копировать рисунок"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
-                      [this] { window_.files().copyPicture(); });
+    copyPicture = add(editMenu, {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { window_.files().copyPicture(); });
 }
 
-QAction* MainActions::add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
-                          void (TfrmMain::*handler)())
+void MainActions::createTraversalMenu()
 {
-    return add(menu, text, keys, [this, handler] { (window_.*handler)(); });
+    traversalMenu = window_.menuBar()->addMenu(QString());
+    step = add(traversalMenu, {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Right)}, &TfrmMain::btnStepClick);
+    stepBack = add(traversalMenu, {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Backspace)},
+                   &TfrmMain::stepBack);
+    autoRun = add(traversalMenu, {QKeySequence(Qt::Key_A)}, &TfrmMain::btnAutoClick);
+    traversalMenu->addSeparator();
+    toEndOfTraversal = add(traversalMenu, {QKeySequence(Qt::Key_End)}, &TfrmMain::runToEndOfTraversal);
+    toFinish = add(traversalMenu, {QKeySequence(Qt::CTRL | Qt::Key_End)}, &TfrmMain::runToFinish);
+    goToTraversal = add(traversalMenu, {QKeySequence(Qt::Key_G)}, &TfrmMain::goToTraversal);
+    restart = add(traversalMenu, {QKeySequence(Qt::Key_Home)}, &TfrmMain::restart);
+    traversalMenu->addSeparator();
+    predict = traversalMenu->addAction(QString());
+    predict->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    predict->setCheckable(true);
+    connect(predict, &QAction::toggled, &window_, &TfrmMain::setPredictionMode);
+    headLeaves = traversalMenu->addAction(QString());
+    headLeaves->setShortcut(QKeySequence(Qt::Key_Q));
+    headLeaves->setEnabled(false);
+    connect(headLeaves, &QAction::triggered, &window_, [this] { window_.prediction().answerHeadLeaves(); });
 }
 
-QAction* MainActions::add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
-                          std::function<void()> command)
+void MainActions::createViewMenu()
 {
-    QAction* action = menu->addAction(text);
+    viewMenu = window_.menuBar()->addMenu(QString());
+    // The panel cannot be closed by itself (it has no title bar), so the
+    // entry shows and hides it rather than closing it.
+    showPanel = viewMenu->addAction(QString());
+    showPanel->setCheckable(true);
+    showPanel->setChecked(true);
+    connect(showPanel, &QAction::toggled, window_.panel, &QWidget::setVisible);
+    showHints = viewMenu->addAction(QString());
+    showHints->setCheckable(true);
+    connect(showHints, &QAction::toggled, &window_, &TfrmMain::setHintsShown);
+
+    // Each language by its own name, whatever the language now.
+    languageMenu = viewMenu->addMenu(QStringLiteral("Язык / Language"));
+    auto* languages = new QActionGroup(this);
+    for (const auto& [code, name] : {std::pair{"ru", "Русский"}, std::pair{"en", "English"}}) {
+        QAction* language = languageMenu->addAction(QString::fromUtf8(name));
+        language->setCheckable(true);
+        language->setData(QString::fromLatin1(code));
+        languages->addAction(language);
+        connect(language, &QAction::triggered, &window_,
+                [this, language] { window_.setLanguage(language->data().toString()); });
+    }
+}
+
+// Every text of the menus, set again when the language changes.
+void MainActions::retranslate()
+{
+    fileMenu->setTitle(tr("&Файл"));
+    open->setText(tr("&Открыть граф…"));
+    examplesMenu->setTitle(tr("&Примеры"));
+    const auto examples = ExampleGraphs::all();
+    for (std::size_t i = 0; i < examples.size(); ++i)
+        examplesMenu->actions().at(int(i))->setText(examples[i].title);
+    randomGraph->setText(tr("&Случайный граф"));
+    saveGraph->setText(tr("Сохранить &граф как…"));
+    savePicture->setText(tr("Сохранить &рисунок…"));
+    savePictureWithQueue->setText(tr("Сохранить рисунок с &очередью…"));
+    saveProtocol->setText(tr("Сохранить п&ротокол…"));
+    exit->setText(tr("В&ыход"));
+
+    editMenu->setTitle(tr("&Правка"));
+    newGraph->setText(tr("&Новый граф…"));
+    editEdges->setText(tr("&Рёбра"));
+    addVertex->setText(tr("&Добавить вершину"));
+    removeVertex->setText(tr("&Удалить последнюю вершину"));
+    copyPicture->setText(tr("&Копировать рисунок"));
+
+    traversalMenu->setTitle(tr("&Обход"));
+    step->setText(tr("&Шаг"));
+    stepBack->setText(tr("Шаг &назад"));
+    autoRun->setText(timerRunning_ ? tr("&Стоп") : tr("&Авто"));
+    toEndOfTraversal->setText(tr("До конца этого &обхода"));
+    toFinish->setText(tr("До &конца"));
+    goToTraversal->setText(tr("&Перейти к обходу из вершины…"));
+    restart->setText(tr("&Заново"));
+    predict->setText(tr("Проверь &себя"));
+    headLeaves->setText(tr("Голова &уходит из очереди"));
+
+    viewMenu->setTitle(tr("&Вид"));
+    showPanel->setText(tr("&Пояснения"));
+    showHints->setText(tr("Подсказки на &рисунке"));
+
+    helpMenu->setTitle(tr("&Справка"));
+    help->setText(tr("&Как пользоваться"));
+    about->setText(tr("&О программе"));
+}
+
+void MainActions::showLanguage(const QString& code)
+{
+    for (QAction* language : languageMenu->actions())
+        language->setChecked(language->data().toString() == code);
+}
+
+QAction* MainActions::add(QMenu* menu, std::initializer_list<QKeySequence> keys, void (TfrmMain::*handler)())
+{
+    return add(menu, keys, [this, handler] { (window_.*handler)(); });
+}
+
+QAction* MainActions::add(QMenu* menu, std::initializer_list<QKeySequence> keys, std::function<void()> command)
+{
+    QAction* action = menu->addAction(QString());
     action->setShortcuts(QList<QKeySequence>(keys));
     connect(action, &QAction::triggered, &window_, [this, command = std::move(command)] { window_.handle(command); });
     return action;
@@ -156,7 +211,8 @@ void MainActions::update(const StepHistory& history, bool timerRunning)
     const bool canGoOn = loaded && !history.finished();
     step->setEnabled(canGoOn);
     autoRun->setEnabled(canGoOn || timerRunning);
-    autoRun->setText(timerRunning ? QStringLiteral("&Стоп") : QStringLiteral("&Авто"));
+    timerRunning_ = timerRunning;
+    autoRun->setText(timerRunning ? tr("&Стоп") : tr("&Авто"));
     toEndOfTraversal->setEnabled(canGoOn);
     toFinish->setEnabled(canGoOn);
     stepBack->setEnabled(history.canStepBack());

@@ -20,12 +20,16 @@ public:
 
     // Enables what can act now and names the Auto entry after the timer.
     void update(const StepHistory& history, bool timerRunning);
+    void retranslate();
+    // Checks the language now in use in the language menu.
+    void showLanguage(const QString& code);
 
     QMenu* fileMenu;
     QMenu* examplesMenu;
     QMenu* editMenu;
     QMenu* traversalMenu;
     QMenu* viewMenu;
+    QMenu* languageMenu;
     QMenu* helpMenu;
 
     QAction* open;
@@ -55,12 +59,13 @@ public:
     QAction* about;
 
 private:
-    QAction* add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
-                 void (TfrmMain::*handler)());
-    QAction* add(QMenu* menu, const QString& text, std::initializer_list<QKeySequence> keys,
-                 std::function<void()> command);
+    QAction* add(QMenu* menu, std::initializer_list<QKeySequence> keys, void (TfrmMain::*handler)());
+    QAction* add(QMenu* menu, std::initializer_list<QKeySequence> keys, std::function<void()> command);
     void createFileMenu();
     void createEditMenu();
+    void createTraversalMenu();
+    void createViewMenu();
 
     TfrmMain& window_;
+    bool timerRunning_ = false;
 };

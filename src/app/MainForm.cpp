@@ -3,10 +3,13 @@
 #include "BfsStepper.h"
 #include "GraphFile.h"
 #include "GraphPicture.h"
+#include "ErrorWording.h"
 #include "ExplanationPanel.h"
 #include "HelpWindow.h"
 #include "GraphEditor.h"
 #include "ImageView.h"
+#include "IoError.h"
+#include "Language.h"
 #include "MainActions.h"
 #include "PredictionMode.h"
 #include "LevelColors.h"
@@ -79,14 +82,13 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     , prompts_(prompts)
 {
     setObjectName(QStringLiteral("frmMain"));
-    // "[*]" is where the title shows a star while the graph has unsaved edits.
-    setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
     setAcceptDrops(true);
     setWindowIcon(WindowIcon());
     setFont(ProgramFont());
 
     createForm();
     createControls();
+    retranslateForm();
     connectHandlers();
     setFocusOrder();
     panel = new ExplanationPanel(ClientSize.height(), this);
@@ -135,7 +137,7 @@ void TfrmMain::createForm()
 
 QString TfrmMain::applicationTitle()
 {
-    return QStringLiteral("Обход в ширину, диаметр графа, радиус каждой вершины");
+    return tr("Обход в ширину, диаметр графа, радиус каждой вершины");
 }
 
 void TfrmMain::createControls()
@@ -146,7 +148,7 @@ void TfrmMain::createControls()
     im2->move(8, 496);
 
     // One pixel taller than 33, so that both lines of the finish caption fit.
-    lblNote = NewLabel(form, QStringLiteral("Обход из вершины №1"), QRect(493, 272, 241, 34));
+    lblNote = NewLabel(form, tr("Обход из вершины №%1").arg(1), QRect(493, 272, 241, 34));
     lblNote->setFont(ProgramFont(15, true));
     lblNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNote->hide();
@@ -168,20 +170,45 @@ void TfrmMain::createControls()
         control->setObjectName(QLatin1String(name));
 }
 
+// Every fixed text of the form, set again when the language changes.
+void TfrmMain::retranslateForm()
+{
+    // "[*]" is where the title shows a star while the graph has unsaved edits.
+    setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
+    Radiuses->setHorizontalHeaderLabels({tr("№ вершины"), tr("Радиус")});
+    // 66 and 81, unless the key column's title needs a little more.
+    const int keyWidth = std::max(66, Radiuses->horizontalHeader()->sectionSizeHint(0));
+    Radiuses->setColumnWidth(0, keyWidth);
+    Radiuses->setColumnWidth(1, 147 - keyWidth);
+    grbManagement->setTitle(tr("Панель управления"));
+    btnLoadFile->setText(tr("Загрузить граф из файла"));
+    btnRandom->setText(tr("Случайно"));
+    lblVNote->setText(tr("вершин"));
+    lblENote->setText(tr("% (плотность)"));
+    btnStep->setText(tr("Шаг >>"));
+    btnAuto->setText(tmrAuto->isActive() ? tr("Стоп") : tr("Авто"));
+    btnHelp->setToolTip(tr("О программе"));
+    btnExit->setText(tr("Выход"));
+    if (history_.step() == 0) {
+        // Hidden until the first step; its words must be current all the same.
+        lblNote->setText(tr("Обход из вершины №%1").arg(1));
+        noteAtLoad_ = lblNote->text();
+    } else {
+        lblNote->setText(history_.finished() ? tr("Обход завершён!\nДиаметр графа: %1")
+                                                   .arg(history_.outcomeAt(history_.step()).Diameter)
+                                             : tr("Обход из вершины №%1").arg(graph().StartVertex));
+    }
+}
+
 void TfrmMain::createRadiusGrid()
 {
     Radiuses = new QTableWidget(1, 2, form);
     Radiuses->setGeometry(536, 312, 153, 177);
-    Radiuses->setHorizontalHeaderLabels({QStringLiteral("№ вершины"), QStringLiteral("Радиус")});
     Radiuses->verticalHeader()->hide();
     Radiuses->verticalHeader()->setDefaultSectionSize(18);
     Radiuses->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Radiuses->horizontalHeader()->setStretchLastSection(true);
     Radiuses->horizontalHeader()->setHighlightSections(false);
-    // 66 and 81, unless the key column's title needs a little more.
-    const int keyWidth = std::max(66, Radiuses->horizontalHeader()->sectionSizeHint(0));
-    Radiuses->setColumnWidth(0, keyWidth);
-    Radiuses->setColumnWidth(1, 147 - keyWidth);
     Radiuses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Radiuses->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Radiuses->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -193,28 +220,26 @@ void TfrmMain::createRadiusGrid()
 
 void TfrmMain::createManagementPanel()
 {
-    grbManagement = new QGroupBox(QStringLiteral("Панель управления"), form);
+    grbManagement = new QGroupBox(form);
     grbManagement->setGeometry(496, 8, 233, 257);
     QWidget* panel = grbManagement;
 
-    btnLoadFile = NewButton(panel, QStringLiteral("Загрузить граф из файла"), QStyle::SP_DialogOpenButton,
-                            QRect(16, 24, 201, 33));
-    btnRandom = NewButton(panel, QStringLiteral("Случайно"), QStyle::SP_CustomBase, QRect(16, 56, 105, 41));
+    btnLoadFile = NewButton(panel, QString(), QStyle::SP_DialogOpenButton, QRect(16, 24, 201, 33));
+    btnRandom = NewButton(panel, QString(), QStyle::SP_CustomBase, QRect(16, 56, 105, 41));
     btnRandom->setIcon(DiceIcon());
     edtNumOfV = NewEdit(panel, QStringLiteral("20"), QRect(120, 56, 33, 21));
-    lblVNote = NewLabel(panel, QStringLiteral("вершин"), QRect(156, 59, 39, 13));
+    lblVNote = NewLabel(panel, QString(), QRect(156, 59, 39, 13));
     edtE = NewEdit(panel, QStringLiteral("20"), QRect(120, 76, 33, 21));
-    lblENote = NewLabel(panel, QStringLiteral("% (плотность)"), QRect(156, 80, 72, 13));
+    lblENote = NewLabel(panel, QString(), QRect(156, 80, 72, 13));
 
-    btnStep = NewButton(panel, QStringLiteral("Шаг >>"), QStyle::SP_MediaSeekForward, QRect(16, 104, 201, 33));
-    btnAuto = NewButton(panel, QStringLiteral("Авто"), QStyle::SP_BrowserReload, QRect(16, 136, 201, 33));
+    btnStep = NewButton(panel, QString(), QStyle::SP_MediaSeekForward, QRect(16, 104, 201, 33));
+    btnAuto = NewButton(panel, QString(), QStyle::SP_BrowserReload, QRect(16, 136, 201, 33));
     setSteppingEnabled(false);
 
     createTrackBar(panel);
 
     btnHelp = NewButton(panel, QStringLiteral("?"), QStyle::SP_MessageBoxQuestion, QRect(56, 216, 33, 33));
-    btnHelp->setToolTip(QStringLiteral("О программе"));
-    btnExit = NewButton(panel, QStringLiteral("Выход"), QStyle::SP_DialogCancelButton, QRect(104, 216, 81, 33));
+    btnExit = NewButton(panel, QString(), QStyle::SP_DialogCancelButton, QRect(104, 216, 81, 33));
 }
 
 void TfrmMain::createTrackBar(QWidget* panel)
@@ -282,7 +307,52 @@ void TfrmMain::handle(const std::function<void()>& command)
 
 void TfrmMain::showError(const std::exception& error)
 {
-    prompts_.showMessage(this, MessageIcon::Critical, applicationTitle(), QString::fromUtf8(error.what()) + '.');
+    prompts_.showMessage(this, MessageIcon::Critical, applicationTitle(), ErrorWording::text(error) + '.');
+}
+
+void TfrmMain::setLanguage(const QString& code)
+{
+    Language::apply(code);
+    // The change reaches every window by a posted event: deliver it now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    actions_->showLanguage(Language::current());
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && actions_) {
+        retranslateForm();
+        actions_->retranslate();
+        panel->retranslate();
+        updateCommands();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TfrmMain::applySettings(const StoredSettings& settings)
+{
+    tbTime->setValue(settings.speed);
+    edtNumOfV->setText(settings.vertexCount);
+    edtE->setText(settings.density);
+    lastFolder_ = settings.folder;
+    lastFileName_ = settings.fileName;
+    actions_->showPanel->setChecked(settings.panelShown);
+    actions_->showHints->setChecked(settings.hintsShown);
+    actions_->showLanguage(Language::current());
+}
+
+StoredSettings TfrmMain::currentSettings() const
+{
+    StoredSettings settings;
+    settings.speed = tbTime->value();
+    settings.vertexCount = edtNumOfV->text();
+    settings.density = edtE->text();
+    settings.folder = lastFolder_;
+    settings.fileName = lastFileName_;
+    settings.panelShown = actions_->showPanel->isChecked();
+    settings.hintsShown = actions_->showHints->isChecked();
+    settings.language = Language::current();
+    return settings;
 }
 
 void TfrmMain::FormCreate()
@@ -304,11 +374,13 @@ void TfrmMain::btnLoadFileClick()
 {
     if (!maybeSave())
         return;
-    const QString fileName = prompts_.chooseFileToOpen(this, QDir::currentPath(), lastFileName_,
-                                                       QStringLiteral("Текстовые файлы (*.txt)"));
+    const QString folder = !lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir() ? lastFolder_ : QDir::currentPath();
+    const QString fileName = prompts_.chooseFileToOpen(this, folder, lastFileName_,
+                                                       tr("Текстовые файлы (*.txt)"));
     if (fileName.isEmpty())
         return;
     lastFileName_ = QFileInfo(fileName).fileName();
+    lastFolder_ = QFileInfo(fileName).absolutePath();
     loadAndShow(fileName);
 }
 
@@ -426,24 +498,24 @@ void TfrmMain::btnRandomClick()
     // Both fields are checked before anything changes.
     const auto vertexCount = VertexCountFromText(edtNumOfV->text().toStdString());
     if (!vertexCount) {
-        prompts_.showMessage(this, MessageIcon::Warning, QStringLiteral("Ошибка"),
-                             QStringLiteral("Неверно задано количество вершин! Максимум: %1 (от %2 до %1)")
+        prompts_.showMessage(this, MessageIcon::Warning, tr("Ошибка"),
+                             tr("Неверно задано количество вершин! Максимум: %1 (от %2 до %1)")
                                  .arg(MaxVertices)
                                  .arg(MinRandomVertices));
         return;
     }
     const auto density = DensityFromText(edtE->text().toStdString());
     if (!density) {
-        prompts_.showMessage(this, MessageIcon::Warning, QStringLiteral("Ошибка"),
-                             QStringLiteral("Неверно задана плотность графа! (от 0 до %1)").arg(MaxDensity));
+        prompts_.showMessage(this, MessageIcon::Warning, tr("Ошибка"),
+                             tr("Неверно задана плотность графа! (от 0 до %1)").arg(MaxDensity));
         return;
     }
     const std::filesystem::path file =
         GenerateRandomGraphFile(QFile::encodeName(QDir::currentPath()).toStdString(), *vertexCount, *density, random_);
     const QString name = QFile::decodeName(file.filename().c_str());
     loadAndShow(QDir::current().filePath(name));
-    prompts_.showMessage(this, MessageIcon::Information, QStringLiteral("ОК"),
-                         QStringLiteral("Файл \"%1\" успешно сгенерирован и загружен!").arg(name));
+    prompts_.showMessage(this, MessageIcon::Information, tr("ОК"),
+                         tr("Файл \"%1\" успешно сгенерирован и загружен!").arg(name));
 }
 
 void TfrmMain::btnStepClick()
@@ -465,7 +537,7 @@ void TfrmMain::showStep(const StepOutcome& outcome)
     }
     if (outcome.RadiusRecorded)
         appendRadiusRow(outcome.Source, outcome.Radius);
-    lblNote->setText(QStringLiteral("Обход из вершины №%1").arg(graph().StartVertex));
+    lblNote->setText(tr("Обход из вершины №%1").arg(graph().StartVertex));
     Draw();
     if (outcome.Kind == StepKind::Finish)
         showFinish(outcome);
@@ -479,7 +551,7 @@ void TfrmMain::showFinish(const StepOutcome& outcome)
     if (btnStep->hasFocus() || btnAuto->hasFocus())
         im->setFocus();
     setSteppingEnabled(false);
-    lblNote->setText(QStringLiteral("Обход завершён!\nДиаметр графа: %1").arg(outcome.Diameter));
+    lblNote->setText(tr("Обход завершён!\nДиаметр графа: %1").arg(outcome.Diameter));
     if (tmrAuto->isActive())
         btnAutoClick();
 }
@@ -505,8 +577,8 @@ void TfrmMain::runToFinish()
 void TfrmMain::goToTraversal()
 {
     const int count = graph().VertexCount;
-    const auto source = prompts_.askNumber(this, QStringLiteral("Перейти к обходу"),
-                                           QStringLiteral("Обход из вершины (от 1 до %1):").arg(count), 1, count,
+    const auto source = prompts_.askNumber(this, tr("Перейти к обходу"),
+                                           tr("Обход из вершины (от 1 до %1):").arg(count), 1, count,
                                            std::clamp(graph().StartVertex, 1, count));
     if (source)
         jumpTo(history_.startOfTraversalFrom(*source));
@@ -546,7 +618,7 @@ void TfrmMain::showMoment()
     if (step == 0)
         lblNote->setText(noteAtLoad_);
     else
-        lblNote->setText(QStringLiteral("Обход из вершины №%1").arg(graph().StartVertex));
+        lblNote->setText(tr("Обход из вершины №%1").arg(graph().StartVertex));
     setSteppingEnabled(true);
     if (history_.finished())
         showFinish(history_.outcomeAt(step));
@@ -572,13 +644,11 @@ void TfrmMain::restoreCanvas()
 
 void TfrmMain::btnAutoClick()
 {
-    if (tmrAuto->isActive()) {
+    if (tmrAuto->isActive())
         tmrAuto->stop();
-        btnAuto->setText(QStringLiteral("Авто"));
-    } else {
+    else
         tmrAuto->start();
-        btnAuto->setText(QStringLiteral("Стоп"));
-    }
+    btnAuto->setText(tmrAuto->isActive() ? tr("Стоп") : tr("Авто"));
     updateCommands();
 }
 
@@ -600,9 +670,9 @@ void TfrmMain::tbTimeChange(int position)
 
 void TfrmMain::btnHelpClick()
 {
-    prompts_.showMessage(this, MessageIcon::Information, QStringLiteral("О программе"),
-                         QStringLiteral("Обход в ширину: радиус каждой вершины и диаметр графа.\n"
-                                        "Учебная программа, написана в 2026 году."));
+    prompts_.showMessage(this, MessageIcon::Information, tr("О программе"),
+                         tr("Обход в ширину: радиус каждой вершины и диаметр графа.\n"
+                            "Учебная программа, написана в 2026 году."));
 }
 
 void TfrmMain::btnExitClick()

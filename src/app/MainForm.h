@@ -3,6 +3,7 @@
 #include "FileCommands.h"
 #include "GraphFile.h"
 #include "RandomGraph.h"
+#include "Settings.h"
 #include "StepHistory.h"
 
 #include <QMainWindow>
@@ -72,6 +73,13 @@ public:
 
     void setEdgeModeFromKeyboard(bool on);
 
+    // Switches the program's language; every text follows at once.
+    void setLanguage(const QString& code);
+
+    // What is remembered between runs.
+    void applySettings(const StoredSettings& settings);
+    StoredSettings currentSettings() const;
+
     // Shows the next step; in prediction mode, after the answer.
     void revealStep();
     void showPanelForQuestion();
@@ -126,12 +134,14 @@ public:
     HelpWindow* helpWindow = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void createForm();
+    void retranslateForm();
     void createControls();
     void createManagementPanel();
     void createTrackBar(QWidget* panel);
@@ -160,6 +170,7 @@ private:
     StepHistory history_;
     RandomEngine random_;
     QString lastFileName_;
+    QString lastFolder_;
     QString graphName_;
     QString noteAtLoad_;
     bool gridHasPlaceholderRow_ = true;

@@ -1,13 +1,14 @@
 #include "Program.h"
 
 #include "CommandLine.h"
+#include "Language.h"
+#include "Settings.h"
 #include "MainForm.h"
 #include "Prompts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +30,10 @@ namespace {
 
 // --help, --version, --protocol and bad arguments: answered on the terminal,
 // with no window and no display.
-int RunWithoutWindow(int argc, char* argv[])
+int RunWithoutWindow(int argc, char* argv[], const QString& language)
 {
     QCoreApplication app(argc, argv);
+    Language::apply(language);
     const CommandLine line = CommandLineWords::parse(QCoreApplication::arguments());
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(line.error));
@@ -58,8 +60,11 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = CommandLineWords::parse(arguments);
+    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    const StoredSettings stored = ReadSettings(settings);
+    const QString language = Language::isKnown(line.language) ? line.language : stored.language;
     if (!line.error.isEmpty() || line.help || line.version || !line.protocolFile.isEmpty())
-        return RunWithoutWindow(argc, argv);
+        return RunWithoutWindow(argc, argv, language);
 
     if (!HasDisplay()) {
         std::fputs("Нет экрана для окна программы: запустите её в графическом сеансе (или задайте DISPLAY).\n"
@@ -68,18 +73,18 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         return 1;
     }
     QApplication app(argc, argv);
+    Language::apply(language);
     QApplication::setApplicationDisplayName(TfrmMain::applicationTitle());
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
 
     QtPrompts prompts;
     TfrmMain frmMain(prompts);
+    frmMain.applySettings(stored);
     frmMain.show();
     if (!line.file.isEmpty())
         QTimer::singleShot(0, &frmMain, [&frmMain, file = line.file] { frmMain.openFile(file); });
     if (beforeEventLoop)
         beforeEventLoop(frmMain);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    WriteSettings(settings, frmMain.currentSettings());
+    return status;
 }

@@ -37,15 +37,22 @@ PseudocodeView::PseudocodeView(QWidget* parent)
         code->addItem(Numbered(i + 1, lines[i]));
     layout->addWidget(code, 1);
 
-    auto* heading = new QLabel(tr("Переменные"), this);
-    QFont bold = heading->font();
+    lblHeading = new QLabel(this);
+    QFont bold = lblHeading->font();
     bold.setBold(true);
-    heading->setFont(bold);
-    layout->addWidget(heading);
+    lblHeading->setFont(bold);
+    layout->addWidget(lblHeading);
     lblVariables = new QLabel(this);
     lblVariables->setWordWrap(true);
     lblVariables->setFont(mono);
     layout->addWidget(lblVariables);
+    retranslate();
+}
+
+void PseudocodeView::retranslate()
+{
+    lblHeading->setText(tr("Переменные"));
+    clearHighlights();
 }
 
 void PseudocodeView::clearHighlights()

@@ -15,8 +15,10 @@ public:
     explicit PseudocodeView(QWidget* parent = nullptr);
 
     void showMoment(const StepHistory& history);
+    void retranslate();
 
     QListWidget* code;
+    QLabel* lblHeading;
     QLabel* lblVariables;
 
 private:

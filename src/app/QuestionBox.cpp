@@ -36,9 +36,9 @@ QuestionBox::QuestionBox(QWidget* parent)
     edtAnswer = new QLineEdit(this);
     edtAnswer->setMaxLength(3);
     edtAnswer->setFixedWidth(48);
-    edtAnswer->setPlaceholderText(tr("№"));
+
     row->addWidget(edtAnswer);
-    btnHeadLeaves = new QPushButton(tr("Голова уходит (Q)"), this);
+    btnHeadLeaves = new QPushButton(this);
     btnHeadLeaves->setAutoDefault(false);
     row->addWidget(btnHeadLeaves);
     row->addStretch(1);
@@ -48,4 +48,11 @@ QuestionBox::QuestionBox(QWidget* parent)
     layout->addWidget(lblFeedback);
     lblScore = NewText(this);
     layout->addWidget(lblScore);
+    retranslate();
+}
+
+void QuestionBox::retranslate()
+{
+    edtAnswer->setPlaceholderText(tr("№"));
+    btnHeadLeaves->setText(tr("Голова уходит (Q)"));
 }

@@ -13,6 +13,7 @@ class QuestionBox : public QFrame {
 
 public:
     explicit QuestionBox(QWidget* parent = nullptr);
+    void retranslate();
 
     QLabel* lblQuestion;
     QLabel* lblHint;

@@ -66,7 +66,8 @@ public:
             if (count >= 0)
                 return static_cast<std::size_t>(count);
             if (errno != EINTR)
-                throw IoError(DiskReadError, "не удалось прочитать файл \"" + shownName_ + "\" до конца");
+                throw IoError(DiskReadError, QT_TRANSLATE_NOOP("IoError", "не удалось прочитать файл \"%1\" до конца"),
+                              {shownName_});
         }
     }
 
@@ -82,9 +83,14 @@ struct Token {
     std::int64_t column = 0;
 };
 
-std::string Where(const Token& token)
+std::string Line(const Token& token)
 {
-    return "(строка " + std::to_string(token.line) + ", позиция " + std::to_string(token.column) + ")";
+    return std::to_string(token.line);
+}
+
+std::string Column(const Token& token)
+{
+    return std::to_string(token.column);
 }
 
 std::string Shown(const Token& token)
@@ -200,9 +206,10 @@ private:
         } else {
             char probe = 0;
             if (source_.read(&probe, 1) != 0)
-                throw IoError(FileTooLarge, "файл больше любого файла графа: в нём больше "
-                                                + std::to_string(MaxGraphFileBytes / 1024 / 1024)
-                                                + " МиБ текста до конца графа");
+                throw IoError(FileTooLarge,
+                              QT_TRANSLATE_NOOP("IoError",
+                                                "файл больше любого файла графа: в нём больше %1 МиБ текста до конца графа"),
+                              {std::to_string(MaxGraphFileBytes / 1024 / 1024)});
         }
         total_ += count;
         position_ = buffer_.get();
@@ -225,13 +232,20 @@ int ToInteger(const Token& token)
     const auto value = token.tooLong ? std::nullopt : ParseInteger(token.text);
     if (value)
         return *value;
+    const std::vector<std::string> where{Shown(token), Line(token), Column(token)};
     switch (token.tooLong ? IntegerFault::NotANumber : IntegerFaultOf(token.text)) {
     case IntegerFault::TooLarge:
-        throw IoError(InvalidNumber, Shown(token) + " — слишком большое число: целое не больше 2147483647 " + Where(token));
+        throw IoError(InvalidNumber,
+                      QT_TRANSLATE_NOOP("IoError", "%1 — слишком большое число: целое не больше 2147483647 "
+                                                   "(строка %2, позиция %3)"),
+                      where);
     case IntegerFault::TooSmall:
-        throw IoError(InvalidNumber, Shown(token) + " — слишком малое число: целое не меньше -2147483648 " + Where(token));
+        throw IoError(InvalidNumber,
+                      QT_TRANSLATE_NOOP("IoError", "%1 — слишком малое число: целое не меньше -2147483648 "
+                                                   "(строка %2, позиция %3)"),
+                      where);
     default:
-        throw IoError(InvalidNumber, Shown(token) + " — не целое число " + Where(token));
+        throw IoError(InvalidNumber, QT_TRANSLATE_NOOP("IoError", "%1 — не целое число (строка %2, позиция %3)"), where);
     }
 }
 
@@ -239,11 +253,12 @@ int ReadVertexCount(TokenReader& reader)
 {
     const auto token = reader.next();
     if (!token)
-        throw IoError(NoVertexCount, "файл пуст: в нём нет количества вершин");
+        throw IoError(NoVertexCount, QT_TRANSLATE_NOOP("IoError", "файл пуст: в нём нет количества вершин"));
     const int count = ToInteger(*token);
     if (count < 1 || count > MaxVertices)
-        throw IoError(VertexCountOutOfRange, "количество вершин " + std::to_string(count) + " не от 1 до "
-                                                 + std::to_string(MaxVertices) + " " + Where(*token));
+        throw IoError(VertexCountOutOfRange,
+                      QT_TRANSLATE_NOOP("IoError", "количество вершин %1 не от 1 до %2 (строка %3, позиция %4)"),
+                      {std::to_string(count), std::to_string(MaxVertices), Line(*token), Column(*token)});
     return count;
 }
 
@@ -251,11 +266,11 @@ int ToVertex(const Token& token, int vertexCount)
 {
     const int vertex = ToInteger(token);
     if (vertex < 1 || vertex > vertexCount)
-        throw IoError(VertexOutOfRange, "номер вершины " + std::to_string(vertex) + " не от 1 до "
-                                            + std::to_string(vertexCount) + " " + Where(token));
+        throw IoError(VertexOutOfRange,
+                      QT_TRANSLATE_NOOP("IoError", "номер вершины %1 не от 1 до %2 (строка %3, позиция %4)"),
+                      {std::to_string(vertex), std::to_string(vertexCount), Line(token), Column(token)});
     return vertex;
 }
-
 
 GraphText ReadGraphBytes(ByteSource& source)
 {
@@ -266,19 +281,22 @@ GraphText ReadGraphBytes(ByteSource& source)
     VertexTable<int> neighbours{};
     while (const auto first = reader.next()) {
         if (graph.Edges.size() == MaxEdges)
-            throw IoError(TooManyEdges, "в файле больше " + std::to_string(MaxEdges) + " рёбер: лишнее начинается "
-                                            + Where(*first));
+            throw IoError(TooManyEdges,
+                          QT_TRANSLATE_NOOP("IoError",
+                                            "в файле больше %1 рёбер: лишнее начинается (строка %2, позиция %3)"),
+                          {std::to_string(MaxEdges), Line(*first), Column(*first)});
         const int u = ToVertex(*first, graph.VertexCount);
         const auto second = reader.next();
         if (!second)
-            throw IoError(EdgeWithoutEnd, "у ребра из вершины " + std::to_string(u) + " нет второго конца "
-                                              + Where(*first));
+            throw IoError(EdgeWithoutEnd,
+                          QT_TRANSLATE_NOOP("IoError", "у ребра из вершины %1 нет второго конца (строка %2, позиция %3)"),
+                          {std::to_string(u), Line(*first), Column(*first)});
         const int v = ToVertex(*second, graph.VertexCount);
         for (const int end : {u, v}) {
             if (++neighbours[end] > AdjacencySlots - 1)
-                throw IoError(TooManyNeighbours, "у вершины " + std::to_string(end) + " больше "
-                                                     + std::to_string(AdjacencySlots - 1) + " соседей "
-                                                     + Where(*first));
+                throw IoError(TooManyNeighbours,
+                              QT_TRANSLATE_NOOP("IoError", "у вершины %1 больше %2 соседей (строка %3, позиция %4)"),
+                              {std::to_string(end), std::to_string(AdjacencySlots - 1), Line(*first), Column(*first)});
         }
         graph.Edges.push_back({u, v});
     }

@@ -4,67 +4,94 @@
 
 #include <cerrno>
 
+std::string FillForm(const std::string& form, const std::vector<std::string>& arguments)
+{
+    std::string text;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const bool marker = form[i] == '%' && i + 1 < form.size() && form[i + 1] >= '1' && form[i + 1] <= '9';
+        const std::size_t index = marker ? std::size_t(form[i + 1] - '1') : 0;
+        if (marker && index < arguments.size()) {
+            text += arguments[index];
+            ++i;
+        } else {
+            text += form[i];
+        }
+    }
+    return text;
+}
+
+IoError::IoError(int code, const char* form, std::vector<std::string> arguments)
+    : std::runtime_error("Ошибка ввода-вывода " + std::to_string(code) + ": " + FillForm(form, arguments))
+    , code_(code)
+    , form_(form)
+    , arguments_(std::move(arguments))
+{
+}
+
 namespace {
 
-IoError OpenError(int error, const std::string& quoted)
+IoError OpenError(int error, const std::string& name)
 {
     switch (error) {
     case ENOENT:
-        return IoError(FileNotFound, "файл " + quoted + " не найден");
+        return {FileNotFound, QT_TRANSLATE_NOOP("IoError", "файл \"%1\" не найден"), {name}};
     case ENOTDIR:
-        return IoError(PathNotFound, "путь к файлу " + quoted + " не найден");
+        return {PathNotFound, QT_TRANSLATE_NOOP("IoError", "путь к файлу \"%1\" не найден"), {name}};
     case EISDIR:
-        return IoError(AccessDenied, quoted + " — это папка, а не файл");
+        return {AccessDenied, QT_TRANSLATE_NOOP("IoError", "\"%1\" — это папка, а не файл"), {name}};
     case EACCES:
     case EPERM:
-        return IoError(AccessDenied, "нет доступа к файлу " + quoted);
+        return {AccessDenied, QT_TRANSLATE_NOOP("IoError", "нет доступа к файлу \"%1\""), {name}};
     case ENXIO: // a socket, or a device with nothing behind it
-        return IoError(AccessDenied, quoted + " — не обычный файл");
+        return NotARegularFileError(name);
     default:
-        return IoError(DiskReadError, "не удалось прочитать файл " + quoted);
+        return {DiskReadError, QT_TRANSLATE_NOOP("IoError", "не удалось прочитать файл \"%1\""), {name}};
     }
 }
 
-IoError CreateError(int error, const std::string& quoted)
+IoError CreateError(int error, const std::string& name)
 {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return IoError(PathNotFound, "папка для файла " + quoted + " не найдена");
+        return {PathNotFound, QT_TRANSLATE_NOOP("IoError", "папка для файла \"%1\" не найдена"), {name}};
     case EACCES:
     case EPERM:
     case EROFS:
-        return IoError(AccessDenied, "нет права создать файл " + quoted + " в этой папке");
+        return {AccessDenied, QT_TRANSLATE_NOOP("IoError", "нет права создать файл \"%1\" в этой папке"), {name}};
     default:
-        return IoError(DiskWriteError, "не удалось создать файл " + quoted);
+        return {DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось создать файл \"%1\""), {name}};
     }
 }
 
-IoError WriteError(int error, const std::string& quoted)
+IoError WriteError(int error, const std::string& name)
 {
     if (error == ENOSPC || error == EDQUOT || error == EFBIG)
-        return IoError(DiskWriteError, "не удалось записать файл " + quoted + ": на диске нет места");
-    return IoError(DiskWriteError, "не удалось записать файл " + quoted);
+        return {DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\": на диске нет места"),
+                {name}};
+    return {DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\""), {name}};
 }
 
 } // namespace
 
 IoError SystemIoError(int error, const std::string& fileName, FileAction action)
 {
-    const std::string quoted = "\"" + PrintableText(fileName) + "\"";
+    const std::string name = PrintableText(fileName);
     switch (action) {
     case FileAction::Open:
-        return OpenError(error, quoted);
+        return OpenError(error, name);
     case FileAction::Create:
-        return CreateError(error, quoted);
+        return CreateError(error, name);
     case FileAction::Write:
         break;
     }
-    return WriteError(error, quoted);
+    return WriteError(error, name);
 }
 
 IoError NotARegularFileError(const std::string& fileName)
 {
-    return IoError(AccessDenied, "\"" + PrintableText(fileName)
-                                     + "\" — не обычный файл (канал, устройство или сокет): граф читается только из обычного файла");
+    return {AccessDenied,
+            QT_TRANSLATE_NOOP("IoError", "\"%1\" — не обычный файл (канал, устройство или сокет): граф читается "
+                                         "только из обычного файла"),
+            {PrintableText(fileName)}};
 }

@@ -2,6 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+// Marks a message form for the translation tools, which read it from the
+// source; the core uses the Russian text as it stands. (The same definition
+// as the toolkit's, so either may come first.)
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 // Run-time error codes. The first ones are the classic input/output codes;
 // from 120 on they name the ways a graph file's content is rejected.
@@ -21,19 +29,24 @@ enum IoErrorCode : int {
     FileTooLarge = 126,
 };
 
+// Puts the arguments into a message form: %1 is the first, %2 the second.
+std::string FillForm(const std::string& form, const std::vector<std::string>& arguments);
+
 // An input/output error: a code and a message for the student, in Russian.
+// The message is kept as its form and arguments too, so that the window can
+// say it in another language.
 class IoError : public std::runtime_error {
 public:
-    IoError(int code, const std::string& detail)
-        : std::runtime_error("Ошибка ввода-вывода " + std::to_string(code) + ": " + detail)
-        , code_(code)
-    {
-    }
+    IoError(int code, const char* form, std::vector<std::string> arguments = {});
 
     int code() const { return code_; }
+    const char* form() const { return form_; }
+    const std::vector<std::string>& arguments() const { return arguments_; }
 
 private:
     int code_;
+    const char* form_;
+    std::vector<std::string> arguments_;
 };
 
 enum class FileAction { Open, Create, Write };

@@ -295,7 +295,7 @@ TEST_F(FilesTest, EveryShippedExampleIsInTheMenu)
 
 TEST_F(FilesTest, NeighbourOrderExampleBuildsADifferentTreeWhenReordered)
 {
-    window->files().openExample(ExampleGraphs::all().back());
+    window->files().openExample("neighbour-order.txt");
     window->runToEndOfTraversal();
     EXPECT_TRUE(window->graph().TreeEdge[3][4]) << "4 is found from 3, the first in 1's list";
     load("6 1 2 1 3 2 4 3 4 3 5 4 6", "reordered.txt");

@@ -1,0 +1,73 @@
+#include "Settings.h"
+
+#include "Language.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int SpeedStep = 50;
+// The edit fields are short; anything longer was not written by the program.
+constexpr int MaxFieldLength = 8;
+
+bool ReadBool(QSettings& settings, const QString& key, bool fallback)
+{
+    const QVariant value = settings.value(key);
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
+QString ReadText(QSettings& settings, const QString& key, const QString& fallback, int maxLength)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return fallback;
+    const QString text = value.toString();
+    return text.size() <= maxLength ? text : fallback;
+}
+
+} // namespace
+
+StoredSettings ReadSettings(QSettings& settings)
+{
+    StoredSettings values;
+    if (settings.status() != QSettings::NoError)
+        return values;
+    bool isNumber = false;
+    const int speed = settings.value(QStringLiteral("speed")).toString().toInt(&isNumber);
+    if (isNumber && speed >= 100 && speed <= 5000 && speed % SpeedStep == 0)
+        values.speed = speed;
+    values.vertexCount = ReadText(settings, QStringLiteral("generator/vertices"), values.vertexCount, MaxFieldLength);
+    values.density = ReadText(settings, QStringLiteral("generator/density"), values.density, MaxFieldLength);
+    values.folder = ReadText(settings, QStringLiteral("files/folder"), {}, 4096);
+    values.fileName = ReadText(settings, QStringLiteral("files/name"), {}, 255);
+    values.panelShown = ReadBool(settings, QStringLiteral("view/panel"), values.panelShown);
+    values.hintsShown = ReadBool(settings, QStringLiteral("view/hints"), values.hintsShown);
+    const QString language = ReadText(settings, QStringLiteral("view/language"), values.language, 2);
+    if (Language::isKnown(language))
+        values.language = language;
+    return values;
+}
+
+void WriteSettings(QSettings& settings, const StoredSettings& values)
+{
+    settings.setValue(QStringLiteral("speed"), QString::number(values.speed));
+    settings.setValue(QStringLiteral("generator/vertices"), values.vertexCount);
+    settings.setValue(QStringLiteral("generator/density"), values.density);
+    settings.setValue(QStringLiteral("files/folder"), values.folder);
+    settings.setValue(QStringLiteral("files/name"), values.fileName);
+    settings.setValue(QStringLiteral("view/panel"), values.panelShown ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(QStringLiteral("view/hints"), values.hintsShown ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(QStringLiteral("view/language"), values.language);
+    settings.sync();
+}
+
+QString SettingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/bfs-tutor.ini");
+}

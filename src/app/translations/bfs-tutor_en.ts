@@ -1,0 +1,915 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>CommandLineWords</name>
+    <message>
+        <source>Обход в ширину: радиус каждой вершины и диаметр графа.</source>
+        <translation>Breadth-first search: the radius of every vertex and the diameter of the graph.</translation>
+    </message>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Записать протокол всего обхода графа из файла в CSV на стандартный вывод, без окна.</source>
+        <translation>Write the protocol of the whole traversal of the graph in the file as CSV to standard output, without a window.</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Язык программы: ru или en.</source>
+        <translation>The program's language: ru or en.</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Файл графа, который открыть при запуске.</source>
+        <translation>A graph file to open at start.</translation>
+    </message>
+    <message>
+        <source>[файл]</source>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>Можно открыть только один файл графа.</source>
+        <translation>Only one graph file can be opened.</translation>
+    </message>
+    <message>
+        <source>Неизвестный язык «%1»: можно ru или en.</source>
+        <translation>Unknown language "%1": use ru or en.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorWording</name>
+    <message>
+        <source>Ошибка ввода-вывода %1: %2</source>
+        <translation>I/O error %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleGraphs</name>
+    <message>
+        <source>Путь из 6 вершин</source>
+        <translation>Path of 6 vertices</translation>
+    </message>
+    <message>
+        <source>Цикл из 7 вершин</source>
+        <translation>Cycle of 7 vertices</translation>
+    </message>
+    <message>
+        <source>Звезда</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Двоичное дерево</source>
+        <translation>Binary tree</translation>
+    </message>
+    <message>
+        <source>Решётка 4×4</source>
+        <translation>4×4 grid</translation>
+    </message>
+    <message>
+        <source>Граф Петерсена</source>
+        <translation>Petersen graph</translation>
+    </message>
+    <message>
+        <source>Две компоненты и изолированная вершина</source>
+        <translation>Two components and an isolated vertex</translation>
+    </message>
+    <message>
+        <source>Полный граф K20</source>
+        <translation>Complete graph K20</translation>
+    </message>
+    <message>
+        <source>Порядок соседей решает, какое дерево строится</source>
+        <translation>Neighbour order decides which tree is built</translation>
+    </message>
+</context>
+<context>
+    <name>ExplanationPanel</name>
+    <message>
+        <source>Пояснения</source>
+        <translation>Explanations</translation>
+    </message>
+    <message>
+        <source>Что произошло</source>
+        <translation>What happened</translation>
+    </message>
+    <message>
+        <source>Журнал шагов</source>
+        <translation>Step log</translation>
+    </message>
+    <message>
+        <source>Алгоритм</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Легенда</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Загрузите граф из файла или создайте случайный, затем делайте шаги.</source>
+        <translation>Load a graph from a file or make a random one, then take steps.</translation>
+    </message>
+    <message>
+        <source>Граф загружен. Первый шаг начнёт обход из вершины 1.</source>
+        <translation>The graph is loaded. The first step starts the traversal from vertex 1.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>граф.txt</source>
+        <translation>graph.txt</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>рисунок.png</source>
+        <translation>picture.png</translation>
+    </message>
+    <message>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>протокол.csv</source>
+        <translation>protocol.csv</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphEditor</name>
+    <message>
+        <source>Новый граф</source>
+        <translation>New graph</translation>
+    </message>
+    <message>
+        <source>Количество вершин (от 1 до %1):</source>
+        <translation>Number of vertices (1 to %1):</translation>
+    </message>
+    <message>
+        <source>Больше %1 вершин быть не может.</source>
+        <translation>A graph cannot have more than %1 vertices.</translation>
+    </message>
+    <message>
+        <source>Добавлена вершина %1.</source>
+        <translation>Vertex %1 added.</translation>
+    </message>
+    <message>
+        <source>В графе должна остаться хотя бы одна вершина.</source>
+        <translation>A graph must keep at least one vertex.</translation>
+    </message>
+    <message>
+        <source>Удалена вершина %1 с её рёбрами.</source>
+        <translation>Vertex %1 removed with its edges.</translation>
+    </message>
+    <message>
+        <source>Щёлкните вершину, затем другую: ребро между ними появится или исчезнет. Esc — отмена.</source>
+        <translation>Click a vertex, then another: the edge between them appears or disappears. Esc cancels.</translation>
+    </message>
+    <message>
+        <source>Добавлено ребро %1–%2.</source>
+        <translation>Edge %1–%2 added.</translation>
+    </message>
+    <message>
+        <source>Удалено ребро %1–%2.</source>
+        <translation>Edge %1–%2 removed.</translation>
+    </message>
+    <message>
+        <source>Ребро %1–%2 не добавлено: в графе не больше %3 рёбер и у вершины не больше %4 соседей.</source>
+        <translation>Edge %1–%2 not added: a graph has at most %3 edges and a vertex at most %4 neighbours.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Как пользоваться</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>qrc:/help/help.ru.html</source>
+        <extracomment>The help page in this language.</extracomment>
+        <translation>qrc:/help/help.en.html</translation>
+    </message>
+</context>
+<context>
+    <name>IoError</name>
+    <message>
+        <source>не удалось записать файл "%1" (%2); прежний файл не изменён</source>
+        <translation>could not write the file "%1" (%2); the previous file is unchanged</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл "%1" до конца</source>
+        <translation>could not read the file "%1" to its end</translation>
+    </message>
+    <message>
+        <source>файл больше любого файла графа: в нём больше %1 МиБ текста до конца графа</source>
+        <translation>the file is larger than any graph file: more than %1 MiB of text before the graph ends</translation>
+    </message>
+    <message>
+        <source>%1 — слишком большое число: целое не больше 2147483647 (строка %2, позиция %3)</source>
+        <translation>%1 is too large: an integer is at most 2147483647 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>%1 — слишком малое число: целое не меньше -2147483648 (строка %2, позиция %3)</source>
+        <translation>%1 is too small: an integer is at least -2147483648 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>%1 — не целое число (строка %2, позиция %3)</source>
+        <translation>%1 is not an integer (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>файл пуст: в нём нет количества вершин</source>
+        <translation>the file is empty: it has no vertex count</translation>
+    </message>
+    <message>
+        <source>количество вершин %1 не от 1 до %2 (строка %3, позиция %4)</source>
+        <translation>the vertex count %1 is not from 1 to %2 (line %3, column %4)</translation>
+    </message>
+    <message>
+        <source>номер вершины %1 не от 1 до %2 (строка %3, позиция %4)</source>
+        <translation>the vertex number %1 is not from 1 to %2 (line %3, column %4)</translation>
+    </message>
+    <message>
+        <source>в файле больше %1 рёбер: лишнее начинается (строка %2, позиция %3)</source>
+        <translation>the file has more than %1 edges: the extra ones begin at (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>у ребра из вершины %1 нет второго конца (строка %2, позиция %3)</source>
+        <translation>the edge from vertex %1 has no second end (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>у вершины %1 больше %2 соседей (строка %3, позиция %4)</source>
+        <translation>vertex %1 has more than %2 neighbours (line %3, column %4)</translation>
+    </message>
+    <message>
+        <source>файл "%1" не найден</source>
+        <translation>the file "%1" was not found</translation>
+    </message>
+    <message>
+        <source>путь к файлу "%1" не найден</source>
+        <translation>the path to the file "%1" was not found</translation>
+    </message>
+    <message>
+        <source>"%1" — это папка, а не файл</source>
+        <translation>"%1" is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>нет доступа к файлу "%1"</source>
+        <translation>no access to the file "%1"</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл "%1"</source>
+        <translation>could not read the file "%1"</translation>
+    </message>
+    <message>
+        <source>папка для файла "%1" не найдена</source>
+        <translation>the folder for the file "%1" was not found</translation>
+    </message>
+    <message>
+        <source>нет права создать файл "%1" в этой папке</source>
+        <translation>no permission to create the file "%1" in this folder</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл "%1"</source>
+        <translation>could not create the file "%1"</translation>
+    </message>
+    <message>
+        <source>не удалось записать файл "%1": на диске нет места</source>
+        <translation>could not write the file "%1": the disk is full</translation>
+    </message>
+    <message>
+        <source>не удалось записать файл "%1"</source>
+        <translation>could not write the file "%1"</translation>
+    </message>
+    <message>
+        <source>"%1" — не обычный файл (канал, устройство или сокет): граф читается только из обычного файла</source>
+        <translation>"%1" is not an ordinary file (a pipe, a device or a socket): a graph is read only from an ordinary file</translation>
+    </message>
+    <message>
+        <source>не удалось записать протокол</source>
+        <translation>could not write the protocol</translation>
+    </message>
+</context>
+<context>
+    <name>LegendView</name>
+    <message>
+        <source>Уровень — расстояние от источника:</source>
+        <translation>Level: the distance from the source:</translation>
+    </message>
+    <message>
+        <source>источник обхода</source>
+        <translation>source of the traversal</translation>
+    </message>
+    <message>
+        <source>текущая вершина (найдена последней)</source>
+        <translation>current vertex (found last)</translation>
+    </message>
+    <message>
+        <source>ребро дерева обхода</source>
+        <translation>edge of the traversal tree</translation>
+    </message>
+    <message>
+        <source>другое ребро</source>
+        <translation>other edge</translation>
+    </message>
+    <message>
+        <source>голова очереди</source>
+        <translation>head of the queue</translation>
+    </message>
+    <message>
+        <source>Полоса под рисунком — очередь: голова слева, хвост справа. Число у вершины — её расстояние от источника; выделенное ребро — ребро последнего шага; полые вершины ещё не найдены.</source>
+        <translation>The strip under the picture is the queue: head on the left, tail on the right. The number by a vertex is its distance from the source; the highlighted edge is the last step's edge; hollow vertices are not found yet.</translation>
+    </message>
+    <message>
+        <source>Полоса под рисунком — очередь: голова слева, хвост справа.</source>
+        <translation>The strip under the picture is the queue: head on the left, tail on the right.</translation>
+    </message>
+</context>
+<context>
+    <name>MainActions</name>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть граф…</source>
+        <translation>&amp;Open graph…</translation>
+    </message>
+    <message>
+        <source>&amp;Примеры</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>&amp;Случайный граф</source>
+        <translation>&amp;Random graph</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;граф как…</source>
+        <translation>Save &amp;graph as…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;рисунок…</source>
+        <translation>Save &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок с &amp;очередью…</source>
+        <translation>Save picture with &amp;queue…</translation>
+    </message>
+    <message>
+        <source>Сохранить п&amp;ротокол…</source>
+        <translation>Save pro&amp;tocol…</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Новый граф…</source>
+        <translation>&amp;New graph…</translation>
+    </message>
+    <message>
+        <source>&amp;Рёбра</source>
+        <translation>E&amp;dges</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить вершину</source>
+        <translation>&amp;Add vertex</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить последнюю вершину</source>
+        <translation>Re&amp;move last vertex</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать рисунок</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>&amp;Обход</source>
+        <translation>&amp;Traversal</translation>
+    </message>
+    <message>
+        <source>&amp;Шаг</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>Шаг &amp;назад</source>
+        <translation>Step &amp;back</translation>
+    </message>
+    <message>
+        <source>&amp;Стоп</source>
+        <translation>St&amp;op</translation>
+    </message>
+    <message>
+        <source>&amp;Авто</source>
+        <translation>&amp;Auto</translation>
+    </message>
+    <message>
+        <source>До конца этого &amp;обхода</source>
+        <translation>To the end of this &amp;traversal</translation>
+    </message>
+    <message>
+        <source>До &amp;конца</source>
+        <translation>To the &amp;finish</translation>
+    </message>
+    <message>
+        <source>&amp;Перейти к обходу из вершины…</source>
+        <translation>&amp;Go to the traversal from vertex…</translation>
+    </message>
+    <message>
+        <source>&amp;Заново</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Проверь &amp;себя</source>
+        <translation>&amp;Test yourself</translation>
+    </message>
+    <message>
+        <source>Голова &amp;уходит из очереди</source>
+        <translation>The &amp;head leaves the queue</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Пояснения</source>
+        <translation>&amp;Explanations</translation>
+    </message>
+    <message>
+        <source>Подсказки на &amp;рисунке</source>
+        <translation>&amp;Marks on the picture</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Как пользоваться</source>
+        <translation>&amp;How to use</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionMode</name>
+    <message>
+        <source>Нажмите «Шаг», чтобы получить вопрос.</source>
+        <translation>Press "Step" to get a question.</translation>
+    </message>
+    <message>
+        <source>Сначала ответьте на вопрос.</source>
+        <translation>Answer the question first.</translation>
+    </message>
+    <message>
+        <source>Что произойдёт дальше?</source>
+        <translation>What happens next?</translation>
+    </message>
+    <message>
+        <source>Щёлкните вершину, которую обнаружит вершина %1, или введите её номер и нажмите Enter. Если вершина %1 уйдёт из очереди, щёлкните голову очереди в полосе или нажмите Q.</source>
+        <translation>Click the vertex that vertex %1 will discover, or type its number and press Enter. If vertex %1 leaves the queue, click the head of the queue in the strip or press Q.</translation>
+    </message>
+    <message>
+        <source>Каков радиус вершины %1?</source>
+        <translation>What is the radius of vertex %1?</translation>
+    </message>
+    <message>
+        <source>Введите число и нажмите Enter.</source>
+        <translation>Type a number and press Enter.</translation>
+    </message>
+    <message>
+        <source>Каков диаметр графа?</source>
+        <translation>What is the diameter of the graph?</translation>
+    </message>
+    <message>
+        <source>Здесь нужно число: введите его и нажмите Enter.</source>
+        <translation>A number is needed here: type it and press Enter.</translation>
+    </message>
+    <message>
+        <source>Щёлкните внутри круга вершины.</source>
+        <translation>Click inside a vertex's disk.</translation>
+    </message>
+    <message>
+        <source>Голова очереди — первая клетка полосы слева.</source>
+        <translation>The head of the queue is the first cell of the strip, on the left.</translation>
+    </message>
+    <message>
+        <source>Введите номер вершины от 1 до %1 (или Q, если голова уйдёт из очереди).</source>
+        <translation>Type a vertex number from 1 to %1 (or Q if the head leaves the queue).</translation>
+    </message>
+    <message>
+        <source>Введите число из одной или двух цифр.</source>
+        <translation>Type a number of one or two digits.</translation>
+    </message>
+    <message>
+        <source>Верно!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Неверно.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Вы ответили правильно.</source>
+        <translation>Your answer is right.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 уже посещена; следующий непосещённый сосед вершины %2 в её списке — %3.</source>
+        <translation>No: vertex %1 is already visited; the next unvisited neighbour in the list of vertex %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 не соседка вершины %2; следующий непосещённый сосед вершины %2 в её списке — %3.</source>
+        <translation>No: vertex %1 is not a neighbour of vertex %2; the next unvisited neighbour in the list of vertex %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 тоже непосещённый сосед вершины %2, но в её списке раньше стоит %3.</source>
+        <translation>No: vertex %1 is an unvisited neighbour of vertex %2 too, but %3 comes earlier in its list.</translation>
+    </message>
+    <message>
+        <source>Нет: у вершины %1 ещё есть непосещённый сосед — %2; его она и обнаружит.</source>
+        <translation>No: vertex %1 still has an unvisited neighbour, %2, and discovers it.</translation>
+    </message>
+    <message>
+        <source>Нет: у вершины %1 больше нет непосещённых соседей, поэтому она уходит из очереди.</source>
+        <translation>No: vertex %1 has no unvisited neighbours left, so it leaves the queue.</translation>
+    </message>
+    <message>
+        <source>Нет: радиус вершины %1 равен %2 — это расстояние до вершины %3, найденной последней.</source>
+        <translation>No: the radius of vertex %1 is %2, the distance to vertex %3, found last.</translation>
+    </message>
+    <message>
+        <source>Нет: диаметр равен %1 — наибольший из радиусов в таблице.</source>
+        <translation>No: the diameter is %1, the largest of the radii in the table.</translation>
+    </message>
+    <message>
+        <source>Верно %1 из %2</source>
+        <translation>Right %1 of %2</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Pseudocode</name>
+    <message>
+        <source>для каждой s от 1 до n:</source>
+        <translation>for each s from 1 to n:</translation>
+    </message>
+    <message>
+        <source>  снять отметки; очистить очередь</source>
+        <translation>  clear the marks; empty the queue</translation>
+    </message>
+    <message>
+        <source>  отметить s; ур[s] := 0; s в очередь</source>
+        <translation>  mark s; lev[s] := 0; s into the queue</translation>
+    </message>
+    <message>
+        <source>  пока очередь не пуста:</source>
+        <translation>  while the queue is not empty:</translation>
+    </message>
+    <message>
+        <source>    u := голова очереди</source>
+        <translation>    u := head of the queue</translation>
+    </message>
+    <message>
+        <source>    для каждого v из списка u:</source>
+        <translation>    for each v in the list of u:</translation>
+    </message>
+    <message>
+        <source>      если v не отмечена:</source>
+        <translation>      if v is not marked:</translation>
+    </message>
+    <message>
+        <source>        отметить v; ур[v] := ур[u]+1</source>
+        <translation>        mark v; lev[v] := lev[u]+1</translation>
+    </message>
+    <message>
+        <source>        (u, v) — ребро дерева</source>
+        <translation>        (u, v) is a tree edge</translation>
+    </message>
+    <message>
+        <source>        v в конец очереди</source>
+        <translation>        v to the end of the queue</translation>
+    </message>
+    <message>
+        <source>    убрать u из очереди</source>
+        <translation>    remove u from the queue</translation>
+    </message>
+    <message>
+        <source>  радиус[s] := ур[последней найденной]</source>
+        <translation>  radius[s] := lev[last one found]</translation>
+    </message>
+    <message>
+        <source>диаметр := наибольший радиус[s]</source>
+        <translation>diameter := largest radius[s]</translation>
+    </message>
+    <message>
+        <source>все вершины пройдены</source>
+        <translation>all vertices done</translation>
+    </message>
+    <message>
+        <source>очередь пуста</source>
+        <translation>the queue is empty</translation>
+    </message>
+    <message>
+        <source>ложно для %1</source>
+        <translation>false for %1</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>конец списка (%1 из %1)</source>
+        <translation>end of the list (%1 of %1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>s = %1</source>
+        <translation>s = %1</translation>
+    </message>
+    <message>
+        <source>u = %1</source>
+        <translation>u = %1</translation>
+    </message>
+    <message>
+        <source>v = %1</source>
+        <translation>v = %1</translation>
+    </message>
+    <message>
+        <source>позиция v в списке u: %1</source>
+        <translation>position of v in the list of u: %1</translation>
+    </message>
+    <message>
+        <source>очередь: %1</source>
+        <translation>queue: %1</translation>
+    </message>
+    <message>
+        <source>уровни: %1</source>
+        <translation>levels: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PseudocodeView</name>
+    <message>
+        <source>Переменные</source>
+        <translation>Variables</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Граф изменён</source>
+        <translation>Graph changed</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения графа?</source>
+        <translation>Save the changes to the graph?</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionBox</name>
+    <message>
+        <source>№</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Голова уходит (Q)</source>
+        <translation>Head leaves (Q)</translation>
+    </message>
+</context>
+<context>
+    <name>StepWording</name>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source> Сосед %1 уже посещён.</source>
+        <translation> Neighbour %1 is already visited.</translation>
+    </message>
+    <message>
+        <source> Соседи %1 уже посещены.</source>
+        <translation> Neighbours %1 are already visited.</translation>
+    </message>
+    <message>
+        <source>Обход из вершины %1: вершина %1 в очереди, уровень 0.</source>
+        <translation>Traversal from vertex %1: vertex %1 is in the queue, level 0.</translation>
+    </message>
+    <message>
+        <source>Из вершины %1 обнаружена вершина %2, уровень %3; вершина %2 встаёт в конец очереди.</source>
+        <translation>From vertex %1, vertex %2 is discovered, level %3; vertex %2 joins the end of the queue.</translation>
+    </message>
+    <message>
+        <source>У вершины %1 больше нет непосещённых соседей: она уходит из очереди.</source>
+        <translation>Vertex %1 has no unvisited neighbours left: it leaves the queue.</translation>
+    </message>
+    <message>
+        <source> Очередь пуста: радиус вершины %1 равен 0 — из неё не достичь ни одной другой вершины.</source>
+        <translation> The queue is empty: the radius of vertex %1 is 0, no other vertex can be reached from it.</translation>
+    </message>
+    <message>
+        <source> Очередь пуста: радиус вершины %1 равен %2 — самая дальняя вершина %3.</source>
+        <translation> The queue is empty: the radius of vertex %1 is %2, the farthest vertex is %3.</translation>
+    </message>
+    <message>
+        <source>Обходы из всех вершин завершены. Диаметр графа — наибольший из радиусов — равен %1.</source>
+        <translation>The traversals from all vertices are done. The diameter of the graph, the largest of the radii, is %1.</translation>
+    </message>
+    <message>
+        <source>Радиус графа (наименьший эксцентриситет): %1. Центр: %2.</source>
+        <translation>Radius of the graph (smallest eccentricity): %1. Centre: %2.</translation>
+    </message>
+    <message>
+        <source>Диаметр (наибольший эксцентриситет): %1. Периферия: %2.</source>
+        <translation>Diameter (largest eccentricity): %1. Periphery: %2.</translation>
+    </message>
+    <message>
+        <source>Внимание: граф несвязный, компонент связности: %1. Диаметр несвязного графа бесконечен; здесь все расстояния взяты внутри компоненты каждой вершины.</source>
+        <translation>Note: the graph is disconnected, connected components: %1. The diameter of a disconnected graph is infinite; here every distance is taken within each vertex's component.</translation>
+    </message>
+    <message>
+        <source>«Радиус» вершины в таблице — это её эксцентриситет: наибольшее расстояние от неё до вершин, которых можно достичь.</source>
+        <translation>A vertex's "radius" in the table is its eccentricity: the largest distance from it to the vertices it can reach.</translation>
+    </message>
+    <message>
+        <source>в очереди</source>
+        <translation>in the queue</translation>
+    </message>
+    <message>
+        <source>посещена</source>
+        <translation>visited</translation>
+    </message>
+    <message>
+        <source>новая</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>У вершины %1 (голова очереди) нет соседей.</source>
+        <translation>Vertex %1 (head of the queue) has no neighbours.</translation>
+    </message>
+    <message>
+        <source>Соседи вершины %1 (голова очереди) по порядку списка:</source>
+        <translation>Neighbours of vertex %1 (head of the queue) in list order:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Обход в ширину, диаметр графа, радиус каждой вершины</source>
+        <translation>Breadth-first search, graph diameter, radius of each vertex</translation>
+    </message>
+    <message>
+        <source>Обход из вершины №%1</source>
+        <translation>Traversal from vertex #%1</translation>
+    </message>
+    <message>
+        <source>№ вершины</source>
+        <translation>Vertex #</translation>
+    </message>
+    <message>
+        <source>Радиус</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Панель управления</source>
+        <translation>Control panel</translation>
+    </message>
+    <message>
+        <source>Загрузить граф из файла</source>
+        <translation>Load graph from file</translation>
+    </message>
+    <message>
+        <source>Случайно</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>вершин</source>
+        <translation>vertices</translation>
+    </message>
+    <message>
+        <source>% (плотность)</source>
+        <translation>% (density)</translation>
+    </message>
+    <message>
+        <source>Шаг &gt;&gt;</source>
+        <translation>Step &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Обход завершён!
+Диаметр графа: %1</source>
+        <translation>Traversal finished!
+Graph diameter: %1</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Перетащите в окно один файл графа: %1 — не один файл.</source>
+        <translation>Drop one graph file on the window: %1 is not one file.</translation>
+    </message>
+    <message>
+        <source>Неверно задано количество вершин! Максимум: %1 (от %2 до %1)</source>
+        <translation>Invalid number of vertices! Maximum: %1 (from %2 to %1)</translation>
+    </message>
+    <message>
+        <source>Неверно задана плотность графа! (от 0 до %1)</source>
+        <translation>Invalid graph density! (from 0 to %1)</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Файл "%1" успешно сгенерирован и загружен!</source>
+        <translation>The file "%1" was generated and loaded!</translation>
+    </message>
+    <message>
+        <source>Перейти к обходу</source>
+        <translation>Go to a traversal</translation>
+    </message>
+    <message>
+        <source>Обход из вершины (от 1 до %1):</source>
+        <translation>Traversal from vertex (1 to %1):</translation>
+    </message>
+    <message>
+        <source>Обход в ширину: радиус каждой вершины и диаметр графа.
+Учебная программа, написана в 2026 году.</source>
+        <translation>Breadth-first search: the radius of every vertex and the diameter of the graph.
+A teaching program, written in 2026.</translation>
+    </message>
+    <message>
+        <source> — Проверь себя: %1</source>
+        <translation> — Test yourself: %1</translation>
+    </message>
+    <message>
+        <source>Граф не загружен</source>
+        <translation>No graph loaded</translation>
+    </message>
+    <message>
+        <source>%1 — вершин: %2, рёбер: %3 — Шаг %4 из %5</source>
+        <translation>%1 — vertices: %2, edges: %3 — Step %4 of %5</translation>
+    </message>
+    <message>
+        <source>голова</source>
+        <translation>head</translation>
+    </message>
+    <message>
+        <source>хвост</source>
+        <translation>tail</translation>
+    </message>
+</context>
+</TS>
