@@ -4,6 +4,7 @@
 #include "GraphTexts.h"
 #include "MainForm.h"
 #include "Prompts.h"
+#include "RatioReporter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -96,23 +97,6 @@ void BM_JumpToFinishK20(benchmark::State& state)
 }
 BENCHMARK(BM_JumpToFinishK20)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            microseconds[run.benchmark_name()] = run.GetAdjustedRealTime()
-                * (run.time_unit == benchmark::kMillisecond ? 1000 : run.time_unit == benchmark::kNanosecond ? 1e-3 : 1);
-            for (const auto& [name, counter] : run.counters)
-                counters[name] = counter.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> microseconds;
-    std::map<std::string, double> counters;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,10 +108,10 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const double forward = reporter.microseconds["BM_StepForwardAndRepaintK20"];
-    const double back = reporter.microseconds["BM_StepBackAndRepaintK20"];
-    const double jump = reporter.microseconds["BM_JumpToFinishK20/iterations:20"];
-    const double bytes = reporter.counters["history_bytes"];
+    const double forward = reporter.nanoseconds["BM_StepForwardAndRepaintK20"] / 1000;
+    const double back = reporter.nanoseconds["BM_StepBackAndRepaintK20"] / 1000;
+    const double jump = reporter.nanoseconds["BM_JumpToFinishK20/iterations:20"] / 1000;
+    const double bytes = reporter.counters["BM_JumpToFinishK20/iterations:20:history_bytes"];
     std::printf("\nstep forward + repaint + panel: %.0f us, %.2f of the 2 ms goal\n", forward, forward / 2000);
     std::printf("step back + repaint + panel: %.0f us, %.2f of the 2 ms goal, %.2f times a step forward\n", back,
                 back / 2000, back / forward);

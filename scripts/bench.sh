@@ -8,7 +8,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build-bench" -j "$(nproc)"
-cmake --build "$root/build-bench" --target bfs-tutor -j "$(nproc)"
 cd "$root/build-bench"
 
 echo "== stepping, drawing, loading"

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null \
     || { echo "error: cmake could not configure the build" >&2; exit 1; }
-cmake --build "$root/build" --target bfs-tutor \
+cmake --build "$root/build" --target bfs-tutor -j "$(nproc)" \
     || { echo "error: the build failed" >&2; exit 1; }
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then

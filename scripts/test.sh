@@ -3,12 +3,13 @@
 #   1. the core libraries alone, without Qt (proves they need none);
 #   2. the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. a short run of the fuzzers (scripts/fuzz.sh runs them longer);
-#   4. the whole program and its tests, headless (the summary CI reads).
+#   4. the whole program and its tests, headless, with its install tree
+#      (the summary CI reads).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
-"$root/scripts/install-deps.sh" clang libclang-rt-14-dev
+"$root/scripts/install-deps.sh" clang libclang-rt-14-dev desktop-file-utils appstream
 export QT_QPA_PLATFORM=offscreen
 
 build() { # folder, cmake options...

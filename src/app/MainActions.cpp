@@ -194,14 +194,15 @@ void MainActions::showLanguage(const QString& code)
 
 QAction* MainActions::add(QMenu* menu, std::initializer_list<QKeySequence> keys, void (TfrmMain::*handler)())
 {
-    return add(menu, keys, [this, handler] { (window_.*handler)(); });
+    return add(menu, keys, [window = &window_, handler] { (window->*handler)(); });
 }
 
 QAction* MainActions::add(QMenu* menu, std::initializer_list<QKeySequence> keys, std::function<void()> command)
 {
     QAction* action = menu->addAction(QString());
     action->setShortcuts(QList<QKeySequence>(keys));
-    connect(action, &QAction::triggered, &window_, [this, command = std::move(command)] { window_.handle(command); });
+    connect(action, &QAction::triggered, &window_,
+            [window = &window_, command = std::move(command)] { window->handle(command); });
     return action;
 }
 

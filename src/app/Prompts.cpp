@@ -4,13 +4,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-QString QtPrompts::chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
-                                    const QString& filter)
+namespace {
+
+// The chosen path, or an empty string when the user cancels.
+QString RunFileDialog(QFileDialog& dialog, const QString& folder, const QString& startName, const QString& filter)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // A typed name of a missing file is let through: the loader reports it.
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDirectory(folder);
     if (!startName.isEmpty())
@@ -18,6 +16,18 @@ QString QtPrompts::chooseFileToOpen(QWidget* parent, const QString& folder, cons
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString QtPrompts::chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
+                                    const QString& filter)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name of a missing file is let through: the loader reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return RunFileDialog(dialog, folder, startName, filter);
 }
 
 void QtPrompts::showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text)
@@ -44,14 +54,8 @@ QString QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, cons
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(folder);
-    if (!startName.isEmpty())
-        dialog.selectFile(startName);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    return RunFileDialog(dialog, folder, startName, filter);
 }
 
 SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)
