@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr QSize PictureSize(481, 481);
 constexpr int StatusSeconds = 5;
 
 } // namespace
@@ -114,7 +113,7 @@ void GraphEditor::paintPick(QPainter& painter) const
 {
     if (!edgeMode_ || picked_ == 0)
         return;
-    const QPoint centre = VertexPosition(picked_, window_.graph().VertexCount, PictureSize);
+    const QPoint centre = VertexPosition(picked_, window_.graph().VertexCount, window_.im->size());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

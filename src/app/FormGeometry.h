@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QSize>
+
+// Where the form's pieces are: its size and the sizes the handlers need.
+namespace FormGeometry {
+constexpr QSize ClientSize(737, 521);
+constexpr QSize PictureSize(481, 481);
+constexpr QSize QueueStripSize(721, 17);
+constexpr int LblmsRightEdge = 216;
+constexpr int SpeedKeyStep = 50;
+} // namespace FormGeometry
