@@ -21,15 +21,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -183,99 +180,6 @@ void TfrmMain::btnLoadFileClick()
     loadAndShow(fileName);
 }
 
-void TfrmMain::loadAndShow(const QString& fileName, const QString& name)
-{
-    // Nothing changes unless the whole file is good.
-    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(fileName).toStdString()));
-    showGraph(text, name.isEmpty() ? QFileInfo(fileName).fileName() : name, false);
-}
-
-void TfrmMain::showGraph(const GraphText& text, const QString& name, bool modified)
-{
-    GraphState loaded = history_.state();
-    ApplyGraph(loaded, text);
-    BuildAdjacency(loaded);
-    history_.reset(loaded);
-    prediction_->dropQuestion();
-    prediction_->resetScore();
-    graphName_ = name;
-    setWindowModified(modified);
-    clearRadiusRows();
-    lblNote->hide();
-    noteAtLoad_ = lblNote->text();
-    ClearCanvas(im->canvas(), Qt::black);
-    Draw();
-    setSteppingEnabled(true);
-    updateCommands();
-}
-
-void TfrmMain::graphSaved(const QString& name)
-{
-    graphName_ = name;
-    setWindowModified(false);
-    updateCommands();
-}
-
-bool TfrmMain::maybeSave()
-{
-    if (!isWindowModified())
-        return true;
-    switch (prompts_.askToSaveChanges(this)) {
-    case SaveChoice::Save:
-        try {
-            return files_.saveGraphAs();
-        } catch (const std::exception& error) {
-            showError(error);
-            return false;
-        }
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
-    }
-    return false;
-}
-
-void TfrmMain::openFile(const QString& fileName)
-{
-    if (!maybeSave())
-        return;
-    lastFileName_ = QFileInfo(fileName).fileName();
-    try {
-        loadAndShow(fileName);
-    } catch (const std::exception& error) {
-        showError(error);
-    }
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    if (maybeSave()) {
-        tmrAuto->stop();
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-}
-
-void TfrmMain::dropEvent(QDropEvent* event)
-{
-    const QList<QUrl> urls = event->mimeData()->urls();
-    event->acceptProposedAction();
-    if (urls.size() != 1 || !urls[0].isLocalFile()) {
-        prompts_.showMessage(this, MessageIcon::Warning, tr("Ошибка"),
-                             tr("Перетащите в окно один файл графа: %1 — не один файл.").arg(urls.size()));
-        return;
-    }
-    openFile(urls[0].toLocalFile());
-}
-
 void TfrmMain::setEdgeModeFromKeyboard(bool on)
 {
     actions_->editEdges->setChecked(on);
@@ -355,92 +259,6 @@ void TfrmMain::showFinish(const StepOutcome& outcome)
         btnAutoClick();
 }
 
-void TfrmMain::stepBack()
-{
-    stopTimer();
-    prediction_->dropQuestion();
-    history_.stepBack();
-    showMoment();
-}
-
-void TfrmMain::runToEndOfTraversal()
-{
-    jumpTo(history_.endOfCurrentTraversal());
-}
-
-void TfrmMain::runToFinish()
-{
-    jumpTo(history_.totalSteps());
-}
-
-void TfrmMain::goToTraversal()
-{
-    const int count = graph().VertexCount;
-    const auto source = prompts_.askNumber(this, tr("Перейти к обходу"),
-                                           tr("Обход из вершины (от 1 до %1):").arg(count), 1, count,
-                                           std::clamp(graph().StartVertex, 1, count));
-    if (source)
-        jumpTo(history_.startOfTraversalFrom(*source));
-}
-
-void TfrmMain::restart()
-{
-    jumpTo(0);
-    prediction_->resetScore();
-}
-
-void TfrmMain::jumpTo(int step)
-{
-    stopTimer();
-    prediction_->dropQuestion();
-    if (step < 0)
-        return;
-    history_.goTo(step);
-    showMoment();
-}
-
-void TfrmMain::stopTimer()
-{
-    if (tmrAuto->isActive())
-        btnAutoClick();
-}
-
-// Shows the current moment of the history exactly as stepping there by hand
-// would have left the window.
-void TfrmMain::showMoment()
-{
-    const int step = history_.step();
-    restoreCanvas();
-    DrawQueue();
-    showRadiusRows();
-    lblNote->setVisible(step > 0);
-    if (step == 0)
-        lblNote->setText(noteAtLoad_);
-    else
-        lblNote->setText(tr("Обход из вершины №%1").arg(graph().StartVertex));
-    setSteppingEnabled(true);
-    if (history_.finished())
-        showFinish(history_.outcomeAt(step));
-    updateCommands();
-}
-
-// The canvas is never cleared between the steps of one traversal, so what it
-// shows depends on what was painted before. Within a traversal every paint
-// covers the same disks and rings, and an edge only ever turns from red to
-// blue; so painting the moment the canvas was last cleared, then the moment
-// itself, gives exactly the pixels that painting every step in between gives.
-void TfrmMain::restoreCanvas()
-{
-    int cleared = history_.step();
-    while (cleared > 0 && history_.outcomeAt(cleared).Kind != StepKind::Start)
-        --cleared;
-    ClearCanvas(im->canvas(), cleared == 0 ? Qt::black : Qt::white);
-    PaintGraph(im->canvas(), history_.stateAt(cleared));
-    if (cleared != history_.step())
-        PaintGraph(im->canvas(), graph());
-    im->update();
-}
-
 void TfrmMain::btnAutoClick()
 {
     if (tmrAuto->isActive())
@@ -496,16 +314,6 @@ void TfrmMain::DrawQueue()
 {
     PaintQueue(im2->canvas(), graph());
     im2->update();
-}
-
-void TfrmMain::showRadiusRows()
-{
-    clearRadiusRows();
-    for (int step = 1; step <= history_.step(); ++step) {
-        const StepOutcome& outcome = history_.outcomeAt(step);
-        if (outcome.RadiusRecorded)
-            appendRadiusRow(outcome.Source, outcome.Radius);
-    }
 }
 
 void TfrmMain::setSteppingEnabled(bool enabled)

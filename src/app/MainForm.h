@@ -67,7 +67,6 @@ public:
     bool maybeSave();
     void graphSaved(const QString& name);
     const QString& graphName() const { return graphName_; }
-    bool graphModified() const { return isWindowModified(); }
     // Opens a dropped or named file as Открыть does, after asking to save.
     void openFile(const QString& fileName);
 

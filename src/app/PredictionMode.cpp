@@ -33,9 +33,7 @@ void PredictionMode::setEnabled(bool on)
         return;
     }
     box_.lblQuestion->setText(on ? tr("Нажмите «Шаг», чтобы получить вопрос.") : QString());
-    box_.lblHint->clear();
-    box_.edtAnswer->setEnabled(false);
-    box_.btnHeadLeaves->setEnabled(false);
+    closeAnswerFields();
     showScore();
 }
 
@@ -158,13 +156,18 @@ void PredictionMode::judge(const Answer& answer)
     records_[window_.history().step() + 1] = {
         answer.Kind == Answer::Kind::HeadLeaves ? std::string("head") : std::to_string(answer.Value), judgement.right()};
     box_.lblQuestion->setText(judgement.right() ? tr("Верно!") : tr("Неверно."));
-    box_.lblHint->clear();
     box_.lblFeedback->setText(verdictText(judgement, question));
+    closeAnswerFields();
+    showScore();
+    window_.revealStep(); // also brings the status bar's score up to date
+}
+
+void PredictionMode::closeAnswerFields()
+{
+    box_.lblHint->clear();
     box_.edtAnswer->clear();
     box_.edtAnswer->setEnabled(false);
     box_.btnHeadLeaves->setEnabled(false);
-    showScore();
-    window_.revealStep();
 }
 
 void PredictionMode::hint(const QString& text)
@@ -215,10 +218,8 @@ void PredictionMode::dropQuestion()
         return;
     pending_.reset();
     box_.lblQuestion->setText(tr("Нажмите «Шаг», чтобы получить вопрос."));
-    box_.lblHint->clear();
     box_.lblFeedback->clear();
-    box_.edtAnswer->setEnabled(false);
-    box_.btnHeadLeaves->setEnabled(false);
+    closeAnswerFields();
 }
 
 void PredictionMode::resetScore()
@@ -237,5 +238,4 @@ QString PredictionMode::scoreText() const
 void PredictionMode::showScore()
 {
     box_.lblScore->setText(tr("Счёт: %1").arg(scoreText()));
-    window_.updateCommands();
 }

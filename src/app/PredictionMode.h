@@ -38,6 +38,8 @@ public:
 
     // A move that is not a step forward drops the open question.
     void dropQuestion();
+    // The window's status bar shows the score too: it is brought up to date
+    // with the window's next update.
     void resetScore();
 
     int right() const { return right_; }
@@ -56,6 +58,7 @@ private:
     void ask(const Pending& pending);
     void judge(const Answer& answer);
     void hint(const QString& text);
+    void closeAnswerFields();
     QString verdictText(const Judgement& judgement, const Question& question) const;
     void showScore();
 

@@ -3,6 +3,7 @@
 #include "StepWording.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 
 namespace {
@@ -83,28 +84,22 @@ QStringList Pseudocode::lines()
 
 std::vector<Pseudocode::Highlight> Pseudocode::highlightsFor(const StepOutcome& step)
 {
-    std::vector<Highlight> highlights;
+    std::map<int, Highlight> byLine;
     for (const Row& row : Table()) {
         if (row.kind != step.Kind || !Applies(row.when, step))
             continue;
         for (const int line : row.executed)
-            highlights.push_back({line, Mark::Executed, {}});
-        if (row.falseLine != 0)
-            highlights.push_back({row.falseLine, Mark::ConditionFalse, falseNote(row.falseLine, step)});
+            byLine[line] = {line, Mark::Executed, {}};
+        if (row.falseLine == 0)
+            continue;
+        // A test both true (for the neighbour found) and false (for those
+        // passed over) shows as true, with the note.
+        const auto [at, added] = byLine.try_emplace(row.falseLine, Highlight{row.falseLine, Mark::ConditionFalse, {}});
+        at->second.note = falseNote(row.falseLine, step);
     }
-    // A test both true (for the neighbour found) and false (for those passed
-    // over) shows as true, with the note.
-    std::stable_sort(highlights.begin(), highlights.end(),
-                     [](const Highlight& a, const Highlight& b) { return a.line < b.line; });
-    for (std::size_t i = 0; i + 1 < highlights.size();) {
-        if (highlights[i].line == highlights[i + 1].line) {
-            highlights[i].mark = Mark::Executed;
-            highlights[i].note = highlights[i].note.isEmpty() ? highlights[i + 1].note : highlights[i].note;
-            highlights.erase(highlights.begin() + std::ptrdiff_t(i) + 1);
-        } else {
-            ++i;
-        }
-    }
+    std::vector<Highlight> highlights;
+    for (const auto& [line, highlight] : byLine)
+        highlights.push_back(highlight);
     return highlights;
 }
 

@@ -79,9 +79,11 @@ protected:
 
     void expectNoRussian(const char* moment)
     {
-        for (const QString& text : ShownTexts(*window))
-            if (!IsLanguageName(text))
+        for (const QString& text : ShownTexts(*window)) {
+            if (!IsLanguageName(text)) {
                 EXPECT_FALSE(HasCyrillic(text)) << moment << ": " << text.toStdString();
+            }
+        }
         for (const auto& message : prompts.messages)
             EXPECT_FALSE(HasCyrillic(message.caption + message.text)) << moment << ": " << message.text.toStdString();
     }
