@@ -300,8 +300,8 @@ TEST_F(NavigationTest, RandomWalksShowWhatForwardSteppingShows)
     for (int graph = 0; graph < 25; ++graph) {
         const int n = 1 + int(random() % 9);
         std::string text = std::to_string(n);
-        for (int e = int(random() % (2 * n)); e > 0; --e)
-            text += " " + std::to_string(1 + random() % n) + " " + std::to_string(1 + random() % n);
+        for (int end = 2 * int(random() % (2 * n)); end > 0; --end)
+            text.append(" ").append(std::to_string(1 + random() % n));
         load(text, QStringLiteral("walk%1.txt").arg(graph));
         std::vector<std::size_t> forward{digest()};
         while (window->btnStep->isEnabled()) {
