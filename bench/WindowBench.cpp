@@ -3,6 +3,15 @@
 
 #include "GraphTexts.h"
 #include "MainForm.h"
+#include "AutoRun.h"
+#include "DocumentCommands.h"
+#include "ExplanationPanel.h"
+#include "FormView.h"
+#include "Lesson.h"
+#include "Navigation.h"
+#include "PredictionSession.h"
+#include "StatusLine.h"
+#include "ViewOptions.h"
 #include "Prompts.h"
 #include "RatioReporter.h"
 
@@ -57,7 +66,7 @@ void BM_StepForwardAndRepaintK20(benchmark::State& state)
     K20Window k20;
     for (auto _ : state) {
         state.PauseTiming();
-        k20.window.restart();
+        k20.window.navigation().restart();
         for (int i = 0; i < Midway; ++i)
             k20.window.btnStepClick();
         state.ResumeTiming();
@@ -72,7 +81,7 @@ void BM_StepBackAndRepaintK20(benchmark::State& state)
     for (int i = 0; i <= Midway; ++i)
         k20.window.btnStepClick();
     for (auto _ : state) {
-        k20.window.stepBack();
+        k20.window.navigation().stepBack();
         state.PauseTiming();
         k20.window.btnStepClick();
         state.ResumeTiming();
@@ -87,9 +96,9 @@ void BM_JumpToFinishK20(benchmark::State& state)
         state.PauseTiming();
         auto k20 = std::make_unique<K20Window>(); // a fresh history: the jump records every step
         state.ResumeTiming();
-        k20->window.runToFinish();
+        k20->window.navigation().toFinish();
         state.PauseTiming();
-        bytes = k20->window.history().bytes();
+        bytes = k20->window.lesson().history().bytes();
         k20.reset();
         state.ResumeTiming();
     }

@@ -1,82 +1,77 @@
 #include "MainForm.h"
 
-#include "BfsStepper.h"
-#include "ErrorWording.h"
+#include "AutoRun.h"
+#include "CommandRunner.h"
+#include "CommandState.h"
+#include "DocumentCommands.h"
+#include "EditWording.h"
 #include "ExplanationPanel.h"
+#include "ExportCommands.h"
 #include "FormGeometry.h"
+#include "FormView.h"
+#include "FormWording.h"
 #include "GraphEditor.h"
-#include "GraphFile.h"
-#include "GraphPicture.h"
 #include "HelpWindow.h"
 #include "ImageView.h"
 #include "Language.h"
+#include "Lesson.h"
 #include "LevelColors.h"
-#include "MainActions.h"
-#include "PictureHints.h"
-#include "PredictionMode.h"
+#include "Navigation.h"
+#include "PredictionSession.h"
 #include "ProgramIcons.h"
+#include "PromptWording.h"
 #include "Prompts.h"
 #include "QuestionBox.h"
-#include "QueueStrip.h"
+#include "StatusLine.h"
+#include "ViewOptions.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLabel>
+#include <QCloseEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPainter>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <chrono>
 
-using namespace FormGeometry;
+namespace {
+
+constexpr int NoticeMilliseconds = 5000;
+
+} // namespace
 
 TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint)
-    , prompts_(prompts)
+    , lesson_(new Lesson(this))
+    , prediction_(new PredictionSession(*lesson_, this))
+    , autoRun_(new AutoRun(*lesson_, this))
+    , options_(new ViewOptions(*lesson_, this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setAcceptDrops(true);
     setWindowIcon(WindowIcon());
     setFont(ProgramFont());
 
-    createForm();
-    createControls();
-    retranslateForm();
-    connectHandlers();
-    setFocusOrder();
-    panel = new ExplanationPanel(ClientSize.height(), this);
-    addDockWidget(Qt::RightDockWidgetArea, panel);
-    editor_ = new GraphEditor(*this);
-    actions_ = new MainActions(*this);
-    prediction_ = new PredictionMode(*this, *panel->questionBox);
-    im->onClick = [this](QPoint point) {
-        const int vertex = VertexAt(point, graph().VertexCount, PictureSize);
-        if (editor_->edgeMode())
-            editor_->clickVertex(vertex);
-        else if (prediction_->questionOpen())
-            prediction_->answerVertexClick(vertex);
-    };
-    im->setOverlay([this](QPainter& painter) { paintPictureMarks(painter); });
-    im2->onClick = [this](QPoint point) {
-        if (prediction_->questionOpen())
-            prediction_->answerStripClick(graph().QueueLength > 0 && point.x() < QueueCellWidth);
-    };
-    lblStatus = new QLabel(this);
-    statusBar()->addWidget(lblStatus, 1);
+    form_ = new FormView(*lesson_, *autoRun_, *options_, this);
+    setCentralWidget(form_);
+    panel_ = new ExplanationPanel(*lesson_, *prediction_, *options_, FormGeometry::ClientSize.height(), this);
+    addDockWidget(Qt::RightDockWidgetArea, panel_);
+    statusLine_ = new StatusLine(*lesson_, *prediction_, this);
+    statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
+    createCommands(prompts);
+    connectViews();
+    retranslate();
     FormCreate();
-    updateCommands();
+    render();
 
     // The window is as large as the form and its frame, and stays so.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -87,23 +82,104 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
 
 TfrmMain::~TfrmMain() = default;
 
-QString TfrmMain::applicationTitle()
+void TfrmMain::createCommands(Prompts& prompts)
 {
-    return tr("Обход в ширину, диаметр графа, радиус каждой вершины");
+    runner_ = std::make_unique<CommandRunner>(prompts, *this);
+    runner_->setFocusRule([this](bool byStudent) {
+        // The student is put in the answer field while a question is open,
+        // else on the picture, where every key of the window works.
+        if (prediction_->questionOpen())
+            panel_->questionBox->edtAnswer->setFocus();
+        else if (byStudent)
+            form_->im->setFocus();
+    });
+    documents_ = std::make_unique<DocumentCommands>(*lesson_, *runner_);
+    navigation_ = std::make_unique<Navigation>(*lesson_, *prediction_, *autoRun_, *options_, *runner_);
+    exports_ = std::make_unique<ExportCommands>(*lesson_, *prediction_, *options_, *documents_, devicePixelRatioF());
+    editor_ = new GraphEditor(*lesson_, *options_, this);
+    const WindowCommands window{
+        .showHelp = [this] { showHelp(); },
+        .about = [this] { btnHelpClick(); },
+        .exit = [this] { btnExitClick(); },
+        .setLanguage = [this](const QString& code) { setLanguage(code); },
+    };
+    actions_ = new MainActions(*menuBar(),
+                               {*documents_, *navigation_, *editor_, *exports_, *options_, *prediction_, *runner_, window},
+                               this);
 }
 
-void TfrmMain::handle(const std::function<void()>& command)
+void TfrmMain::connectViews()
 {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        showError(error);
-    }
+    const auto on = [this](QPushButton* button, void (TfrmMain::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    on(form_->btnLoadFile, &TfrmMain::btnLoadFileClick);
+    on(form_->btnRandom, &TfrmMain::btnRandomClick);
+    on(form_->btnStep, &TfrmMain::btnStepClick);
+    on(form_->btnAuto, &TfrmMain::btnAutoClick);
+    on(form_->btnHelp, &TfrmMain::btnHelpClick);
+    on(form_->btnExit, &TfrmMain::btnExitClick);
+    connect(autoRun_, &AutoRun::tick, this, &TfrmMain::tmrAutoTimer);
+    connect(form_->tbTime, &QSlider::valueChanged, this, &TfrmMain::tbTimeChange);
+    connect(actions_, &MainActions::randomGraphAsked, this, &TfrmMain::btnRandomClick);
+    connect(form_, &FormView::pictureClicked, this, &TfrmMain::clickPicture);
+    connect(form_, &FormView::stripClicked, this,
+            [this](bool onHead) { runner_->run([=, this] { prediction_->answerStrip(onHead); }); });
+    QuestionBox* box = panel_->questionBox;
+    connect(box->edtAnswer, &QLineEdit::returnPressed, this,
+            [this, box] { runner_->run([=, this] { prediction_->answerTyped(box->edtAnswer->text()); }); });
+    connect(box->btnHeadLeaves, &QPushButton::clicked, this,
+            [this] { runner_->run([this] { prediction_->answerHeadLeaves(); }); });
+    connect(editor_, &GraphEditor::notice, this,
+            [this](const EditNotice& notice) { statusBar()->showMessage(EditWording::text(notice), NoticeMilliseconds); });
+
+    // Whatever changes, the commands and the panel follow.
+    connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::render);
+    connect(lesson_, &Lesson::moved, this, &TfrmMain::render);
+    connect(lesson_, &Lesson::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(prediction_, &PredictionSession::changed, this, &TfrmMain::render);
+    connect(options_, &ViewOptions::changed, this, &TfrmMain::render);
+    connect(autoRun_, &AutoRun::runningChanged, this, &TfrmMain::render);
+
+    // Exit is the window's cancel button: Escape anywhere presses it, except
+    // while edges are being edited, where it lets go of the picked vertex.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escapeKey->setContext(Qt::WindowShortcut);
+    connect(escapeKey, &QShortcut::activated, this, &TfrmMain::escape);
 }
 
-void TfrmMain::showError(const std::exception& error)
+void TfrmMain::render()
 {
-    prompts_.showMessage(this, MessageIcon::Critical, applicationTitle(), ErrorWording::text(error) + '.');
+    const LessonFacts facts{
+        .hasGraph = lesson_->hasGraph(),
+        .finished = lesson_->finished(),
+        .canStepBack = lesson_->history().canStepBack(),
+        .timerRunning = autoRun_->running(),
+        .questionOpen = prediction_->questionOpen(),
+    };
+    const CommandState commands = CommandsFor(facts);
+    actions_->render(commands, facts.timerRunning);
+    form_->showCommands(commands);
+    panel_->setVisible(options_->panelShown());
+}
+
+void TfrmMain::retranslate()
+{
+    // "[*]" is where the title shows a star while the graph has unsaved edits.
+    setWindowTitle(FormWording::applicationTitle() + QStringLiteral("[*]"));
+    QGuiApplication::setApplicationDisplayName(FormWording::applicationTitle());
+    form_->retranslate();
+    panel_->render();
+    statusLine_->render();
+    actions_->retranslate();
+    actions_->showLanguage(Language::current());
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 void TfrmMain::setLanguage(const QString& code)
@@ -111,280 +187,149 @@ void TfrmMain::setLanguage(const QString& code)
     Language::apply(code);
     // The change reaches every window by a posted event: deliver it now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    actions_->showLanguage(Language::current());
 }
 
-void TfrmMain::changeEvent(QEvent* event)
+void TfrmMain::FormCreate()
 {
-    if (event->type() == QEvent::LanguageChange && actions_) {
-        retranslateForm();
-        actions_->retranslate();
-        panel->retranslate();
-        updateCommands();
-    }
-    QMainWindow::changeEvent(event);
+    documents_->random().seed(static_cast<RandomEngine::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    form_->btnHelp->setText(QString());
+}
+
+void TfrmMain::btnLoadFileClick()
+{
+    runner_->run([this] { documents_->open(); });
+}
+
+void TfrmMain::btnRandomClick()
+{
+    runner_->run([this] { documents_->openRandom(form_->edtNumOfV->text(), form_->edtE->text()); });
+}
+
+void TfrmMain::btnStepClick()
+{
+    runner_->run([this] { navigation_->step(); });
+}
+
+void TfrmMain::btnAutoClick()
+{
+    runner_->run([this] { navigation_->toggleAuto(); });
+}
+
+void TfrmMain::tmrAutoTimer()
+{
+    runner_->run([this] { navigation_->tick(); }, false);
+}
+
+void TfrmMain::tbTimeChange(int position)
+{
+    autoRun_->setInterval(position);
+}
+
+void TfrmMain::btnHelpClick()
+{
+    runner_->prompts().showMessage(this, MessageIcon::Information, PromptWording::aboutCaption(),
+                                   PromptWording::aboutText());
+}
+
+void TfrmMain::btnExitClick()
+{
+    // At once, unless there are unsaved edits and the student calls it off.
+    if (close())
+        QCoreApplication::exit(0);
+}
+
+void TfrmMain::Draw()
+{
+    form_->Draw();
+}
+
+void TfrmMain::DrawQueue()
+{
+    form_->DrawQueue();
+}
+
+void TfrmMain::openFile(const QString& fileName)
+{
+    runner_->run([this, fileName] { documents_->openFile(fileName); });
+}
+
+void TfrmMain::showHelp()
+{
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow(this);
+    helpWindow_->show();
+    helpWindow_->raise();
+}
+
+void TfrmMain::escape()
+{
+    if (options_->edgeMode())
+        runner_->run([this] { editor_->escape(); });
+    else
+        form_->btnExit->click();
+}
+
+void TfrmMain::clickPicture(int vertex)
+{
+    runner_->run([this, vertex] {
+        if (options_->edgeMode())
+            editor_->clickVertex(vertex);
+        else if (prediction_->questionOpen())
+            prediction_->answerVertex(vertex);
+    });
 }
 
 void TfrmMain::applySettings(const StoredSettings& settings)
 {
-    tbTime->setValue(settings.speed);
-    edtNumOfV->setText(settings.vertexCount);
-    edtE->setText(settings.density);
-    lastFolder_ = settings.folder;
-    lastFileName_ = settings.fileName;
-    actions_->showPanel->setChecked(settings.panelShown);
-    actions_->showHints->setChecked(settings.hintsShown);
+    form_->tbTime->setValue(settings.speed);
+    form_->edtNumOfV->setText(settings.vertexCount);
+    form_->edtE->setText(settings.density);
+    documents_->lastFolder = settings.folder;
+    documents_->lastFileName = settings.fileName;
+    options_->setPanelShown(settings.panelShown);
+    options_->setHintsShown(settings.hintsShown);
     actions_->showLanguage(Language::current());
 }
 
 StoredSettings TfrmMain::currentSettings() const
 {
     StoredSettings settings;
-    settings.speed = tbTime->value();
-    settings.vertexCount = edtNumOfV->text();
-    settings.density = edtE->text();
-    settings.folder = lastFolder_;
-    settings.fileName = lastFileName_;
-    settings.panelShown = actions_->showPanel->isChecked();
-    settings.hintsShown = actions_->showHints->isChecked();
+    settings.speed = form_->tbTime->value();
+    settings.vertexCount = form_->edtNumOfV->text();
+    settings.density = form_->edtE->text();
+    settings.folder = documents_->lastFolder;
+    settings.fileName = documents_->lastFileName;
+    settings.panelShown = options_->panelShown();
+    settings.hintsShown = options_->hintsShown();
     settings.language = Language::current();
     return settings;
 }
 
-void TfrmMain::FormCreate()
+void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    random_.seed(static_cast<RandomEngine::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    btnHelp->setText(QString());
-}
-
-void TfrmMain::escape()
-{
-    if (editor_->edgeMode())
-        editor_->escape();
-    else
-        btnExit->click();
-}
-
-void TfrmMain::btnLoadFileClick()
-{
-    if (!maybeSave())
-        return;
-    const QString folder = !lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir() ? lastFolder_ : QDir::currentPath();
-    const QString fileName = prompts_.chooseFileToOpen(this, folder, lastFileName_,
-                                                       tr("Текстовые файлы (*.txt)"));
-    if (fileName.isEmpty())
-        return;
-    lastFileName_ = QFileInfo(fileName).fileName();
-    lastFolder_ = QFileInfo(fileName).absolutePath();
-    loadAndShow(fileName);
-}
-
-void TfrmMain::setEdgeModeFromKeyboard(bool on)
-{
-    actions_->editEdges->setChecked(on);
-}
-
-void TfrmMain::paintPictureMarks(QPainter& painter)
-{
-    if (hintsShown_) {
-        const int step = history_.step();
-        PaintGraphHints(painter, graph(), step > 0 ? &history_.outcomeAt(step) : nullptr, PictureSize);
+    if (documents_->maybeSave()) {
+        autoRun_->stop();
+        event->accept();
+    } else {
+        event->ignore();
     }
-    editor_->paintPick(painter);
 }
 
-void TfrmMain::btnRandomClick()
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!maybeSave())
-        return;
-    // Both fields are checked before anything changes.
-    const auto vertexCount = VertexCountFromText(edtNumOfV->text().toStdString());
-    if (!vertexCount) {
-        prompts_.showMessage(this, MessageIcon::Warning, tr("Ошибка"),
-                             tr("Неверно задано количество вершин! Максимум: %1 (от %2 до %1)")
-                                 .arg(MaxVertices)
-                                 .arg(MinRandomVertices));
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    if (urls.size() != 1 || !urls[0].isLocalFile()) {
+        runner_->prompts().showMessage(this, MessageIcon::Warning, PromptWording::errorCaption(),
+                                       PromptWording::notOneFile(int(urls.size())));
         return;
     }
-    const auto density = DensityFromText(edtE->text().toStdString());
-    if (!density) {
-        prompts_.showMessage(this, MessageIcon::Warning, tr("Ошибка"),
-                             tr("Неверно задана плотность графа! (от 0 до %1)").arg(MaxDensity));
-        return;
-    }
-    const std::filesystem::path file =
-        GenerateRandomGraphFile(QFile::encodeName(QDir::currentPath()).toStdString(), *vertexCount, *density, random_);
-    const QString name = QFile::decodeName(file.filename().c_str());
-    loadAndShow(QDir::current().filePath(name));
-    prompts_.showMessage(this, MessageIcon::Information, tr("ОК"),
-                         tr("Файл \"%1\" успешно сгенерирован и загружен!").arg(name));
-}
-
-void TfrmMain::btnStepClick()
-{
-    if (!prediction_->holdsStep(true))
-        revealStep();
-}
-
-void TfrmMain::revealStep()
-{
-    showStep(history_.stepForward());
-}
-
-void TfrmMain::showStep(const StepOutcome& outcome)
-{
-    if (outcome.Kind == StepKind::Start) {
-        ClearCanvas(im->canvas(), Qt::white);
-        lblNote->show();
-    }
-    if (outcome.RadiusRecorded)
-        appendRadiusRow(outcome.Source, outcome.Radius);
-    lblNote->setText(tr("Обход из вершины №%1").arg(graph().StartVertex));
-    Draw();
-    if (outcome.Kind == StepKind::Finish)
-        showFinish(outcome);
-    updateCommands();
-}
-
-void TfrmMain::showFinish(const StepOutcome& outcome)
-{
-    // Stepping ends here: the focus must not fall to the next button, where
-    // the student's next Space would press it.
-    if (btnStep->hasFocus() || btnAuto->hasFocus())
-        im->setFocus();
-    setSteppingEnabled(false);
-    lblNote->setText(tr("Обход завершён!\nДиаметр графа: %1").arg(outcome.Diameter));
-    if (tmrAuto->isActive())
-        btnAutoClick();
-}
-
-void TfrmMain::btnAutoClick()
-{
-    if (tmrAuto->isActive())
-        tmrAuto->stop();
-    else
-        tmrAuto->start();
-    btnAuto->setText(tmrAuto->isActive() ? tr("Стоп") : tr("Авто"));
-    updateCommands();
-}
-
-void TfrmMain::tmrAutoTimer()
-{
-    // In prediction mode the timer waits for each answer: it only paces
-    // the questions and the steps they reveal.
-    if (!prediction_->holdsStep(false))
-        revealStep();
-}
-
-void TfrmMain::tbTimeChange(int position)
-{
-    lblms->setText(QStringLiteral("%1 ms").arg(position));
-    placeLblms();
-    // On a running timer this restarts the period.
-    tmrAuto->setInterval(position);
-}
-
-void TfrmMain::btnHelpClick()
-{
-    prompts_.showMessage(this, MessageIcon::Information, tr("О программе"),
-                         tr("Обход в ширину: радиус каждой вершины и диаметр графа.\n"
-                            "Учебная программа, написана в 2026 году."));
-}
-
-void TfrmMain::btnExitClick()
-{
-    // At once, unless there are unsaved edits and the student calls it off.
-    if (!maybeSave())
-        return;
-    setWindowModified(false);
-    tmrAuto->stop();
-    close();
-    QCoreApplication::exit(0);
-}
-
-void TfrmMain::Draw()
-{
-    PaintGraph(im->canvas(), graph());
-    im->update();
-    DrawQueue();
-}
-
-void TfrmMain::DrawQueue()
-{
-    PaintQueue(im2->canvas(), graph());
-    im2->update();
-}
-
-void TfrmMain::setSteppingEnabled(bool enabled)
-{
-    btnStep->setEnabled(enabled);
-    btnAuto->setEnabled(enabled);
-}
-
-// Everything beside the form that follows the moment: the commands, the
-// status bar and the panel.
-void TfrmMain::updateCommands()
-{
-    if (!actions_ || !prediction_)
-        return; // still being built
-    actions_->update(history_, tmrAuto->isActive());
-    actions_->headLeaves->setEnabled(prediction_->questionOpen());
-    lblStatus->setText(statusText());
-    panel->showMoment(history_);
-    im->update();
-    im2->update();
-}
-
-QString TfrmMain::statusText() const
-{
-    const QString mode = prediction_ && prediction_->enabled()
-                             ? tr(" — Проверь себя: %1").arg(prediction_->scoreText())
-                             : QString();
-    if (!history_.hasGraph())
-        return tr("Граф не загружен") + mode;
-    const GraphState& state = graph();
-    return tr("%1 — вершин: %2, рёбер: %3 — Шаг %4 из %5")
-               .arg(graphName_)
-               .arg(state.VertexCount)
-               .arg(state.EdgeCount)
-               .arg(history_.step())
-               .arg(history_.totalSteps())
-           + mode;
-}
-
-void TfrmMain::showPanelForQuestion()
-{
-    actions_->showPanel->setChecked(true);
-    panel->tabs->setCurrentIndex(0);
-}
-
-void TfrmMain::setPredictionMode(bool on)
-{
-    if (on)
-        showPanelForQuestion();
-    prediction_->setEnabled(on);
-    updateCommands();
-}
-
-void TfrmMain::setHintsShown(bool shown)
-{
-    hintsShown_ = shown;
-    panel->showHints(shown);
-    im->update();
-    if (!shown) {
-        im2->setOverlay({});
-        return;
-    }
-    im2->setOverlay([this](QPainter& painter) {
-        PaintQueueHints(painter, graph(), QueueStripSize, tr("голова"), tr("хвост"));
-    });
-}
-
-void TfrmMain::showHelp()
-{
-    if (!helpWindow)
-        helpWindow = new HelpWindow(this);
-    helpWindow->show();
-    helpWindow->raise();
+    openFile(urls[0].toLocalFile());
 }

@@ -74,7 +74,6 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     }
     QApplication app(argc, argv);
     Language::apply(language);
-    QApplication::setApplicationDisplayName(TfrmMain::applicationTitle());
     // Ties the window to its desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bfstutor.BfsTutor"));
 

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PanelTest : public WindowTest {
 protected:
-    ExplanationPanel& panel() { return *window->panel; }
+    ExplanationPanel& panel() { return window->panel(); }
 };
 
 TEST_F(PanelTest, FollowsEveryMoveAndTheLogShrinksOnStepsBack)
@@ -105,22 +105,22 @@ TEST_F(PanelTest, FollowsEveryMoveAndTheLogShrinksOnStepsBack)
     EXPECT_EQ(panel().log->count(), 0);
     EXPECT_TRUE(panel().lblWhat->text().contains("Граф загружен"));
     for (int i = 0; i < 6; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     EXPECT_EQ(panel().log->count(), 6);
     EXPECT_TRUE(panel().log->item(5)->text().startsWith("6. Из вершины 2 обнаружена вершина 5"));
-    EXPECT_EQ(panel().lblWhat->text(), StepWording::sentence(window->history().outcomeAt(6), window->graph()));
+    EXPECT_EQ(panel().lblWhat->text(), StepWording::sentence(window->lesson().history().outcomeAt(6), window->lesson().graph()));
     // The head is still 2, its scan goes on after 5, the end of its list.
     EXPECT_EQ(panel().lblNeighbours->text(), "Соседи вершины 2 (голова очереди) по порядку списка:\n"
                                              "1 — посещена\n1 — посещена\n3 — в очереди\n4 — в очереди\n"
                                              "5 — в очереди");
 
-    window->stepBack();
-    window->stepBack();
+    window->navigation().stepBack();
+    window->navigation().stepBack();
     EXPECT_EQ(panel().log->count(), 4);
     EXPECT_EQ(panel().lblNeighbours->text(), "Соседи вершины 1 (голова очереди) по порядку списка:\n"
                                              "2 — в очереди\n3 — в очереди\n4 — в очереди\n→ 2 — в очереди");
-    window->runToFinish();
-    EXPECT_EQ(panel().log->count(), window->history().totalSteps());
+    window->navigation().toFinish();
+    EXPECT_EQ(panel().log->count(), window->lesson().history().totalSteps());
     EXPECT_FALSE(panel().lblSummary->isHidden());
     EXPECT_TRUE(panel().lblSummary->text().contains("Центр: 2."));
     EXPECT_TRUE(panel().lblNeighbours->isHidden()) << "no head at the finish";
@@ -132,12 +132,12 @@ TEST_F(PanelTest, FollowsEveryMoveAndTheLogShrinksOnStepsBack)
 
 TEST_F(PanelTest, StatusBarNamesTheGraphAndTheStep)
 {
-    EXPECT_EQ(window->lblStatus->text(), "Граф не загружен");
+    EXPECT_EQ((&window->statusLine())->text(), "Граф не загружен");
     load("4 1 3 2 4 1 2", "пример.txt");
     for (int i = 0; i < 3; ++i)
-        click(window->btnStep);
-    EXPECT_EQ(window->lblStatus->text(), "пример.txt — вершин: 4, рёбер: 3 — Шаг 3 из 33");
-    EXPECT_EQ(window->graph().StartVertex, 1) << "counting the steps moved nothing";
+        click(window->form().btnStep);
+    EXPECT_EQ((&window->statusLine())->text(), "пример.txt — вершин: 4, рёбер: 3 — Шаг 3 из 33");
+    EXPECT_EQ(window->lesson().graph().StartVertex, 1) << "counting the steps moved nothing";
 }
 
 TEST_F(PanelTest, PanelHidesFromTheViewMenu)
@@ -149,7 +149,7 @@ TEST_F(PanelTest, PanelHidesFromTheViewMenu)
     EXPECT_FALSE(panel().isVisible());
     QApplication::processEvents();
     EXPECT_LT(window->width(), wide) << "the window shrinks to the form";
-    EXPECT_EQ(window->form->size(), QSize(737, 521));
+    EXPECT_EQ((&window->form())->size(), QSize(737, 521));
     window->actions().showPanel->trigger();
     EXPECT_TRUE(panel().isVisible());
     window->close();
@@ -158,20 +158,20 @@ TEST_F(PanelTest, PanelHidesFromTheViewMenu)
 TEST_F(PanelTest, LegendShowsTheLevelsInUse)
 {
     load("4 1 2 2 3 3 4");
-    const int oneLevel = panel().legend->sizeHint().height();
+    const int oneLevel = panel().legend()->sizeHint().height();
     for (int i = 0; i < 6; ++i)
-        click(window->btnStep); // levels 0 to 3 found from vertex 1
+        click(window->form().btnStep); // levels 0 to 3 found from vertex 1
     window->show();
     panel().tabs->setCurrentIndex(panel().tabs->count() - 1);
     ASSERT_EQ(panel().tabs->tabText(panel().tabs->currentIndex()), "Легенда");
     QApplication::processEvents();
-    QImage shown = panel().legend->grab().toImage();
+    QImage shown = panel().legend()->grab().toImage();
     int levelThreePixels = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             levelThreePixels += shown.pixelColor(x, y) == QColor(128, 128, 0);
     EXPECT_GT(levelThreePixels, 50) << "olive, the colour of level 3";
-    EXPECT_EQ(panel().legend->sizeHint().height(), oneLevel) << "four levels still fit one row";
+    EXPECT_EQ(panel().legend()->sizeHint().height(), oneLevel) << "four levels still fit one row";
     window->close();
 }
 
@@ -179,23 +179,23 @@ TEST_F(PanelTest, MarksAreDrawnOverThePicturesAndLeaveTheCanvasesAlone)
 {
     load(SkippingGraph);
     for (int i = 0; i < 6; ++i)
-        click(window->btnStep);
-    const QImage canvas = window->im->canvas().copy();
-    const QImage strip = window->im2->canvas().copy();
+        click(window->form().btnStep);
+    const QImage canvas = window->form().im->canvas().copy();
+    const QImage strip = window->form().im2->canvas().copy();
     const auto shown = [](ImageView* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    EXPECT_EQ(shown(window->im), canvas) << "off: exactly the picture";
+    EXPECT_EQ(shown(window->form().im), canvas) << "off: exactly the picture";
 
     window->actions().showHints->setChecked(true);
-    EXPECT_NE(shown(window->im), canvas);
-    EXPECT_NE(shown(window->im2), strip);
-    EXPECT_EQ(shown(window->im), shown(window->im)) << "marks do not pile up";
-    click(window->btnStep);
-    window->stepBack();
-    EXPECT_EQ(window->im->canvas(), canvas) << "the canvas never takes the marks";
+    EXPECT_NE(shown(window->form().im), canvas);
+    EXPECT_NE(shown(window->form().im2), strip);
+    EXPECT_EQ(shown(window->form().im), shown(window->form().im)) << "marks do not pile up";
+    click(window->form().btnStep);
+    window->navigation().stepBack();
+    EXPECT_EQ(window->form().im->canvas(), canvas) << "the canvas never takes the marks";
 
     window->actions().showHints->setChecked(false);
-    EXPECT_EQ(shown(window->im), canvas);
-    EXPECT_EQ(shown(window->im2), strip);
+    EXPECT_EQ(shown(window->form().im), canvas);
+    EXPECT_EQ(shown(window->form().im2), strip);
 }
 
 TEST_F(PanelTest, HelpOpensOnF1)
@@ -203,9 +203,9 @@ TEST_F(PanelTest, HelpOpensOnF1)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(window.get(), Qt::Key_F1);
-    ASSERT_NE(window->helpWindow, nullptr);
-    EXPECT_TRUE(window->helpWindow->isVisible());
-    const QString text = window->helpWindow->browser->toPlainText();
+    ASSERT_NE(window->helpWindow(), nullptr);
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    const QString text = window->helpWindow()->browser->toPlainText();
     for (const char* part : {"Коды ошибок", "Эксцентриситет", "Файл графа", "126", "голова"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part), Qt::CaseInsensitive)) << part;
     EXPECT_TRUE(prompts.messages.empty()) << "no box";

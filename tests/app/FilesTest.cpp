@@ -3,7 +3,8 @@
 // command line and files dropped on the window.
 
 #include "CommandLine.h"
-#include "FileCommands.h"
+#include "DocumentCommands.h"
+#include "FormWording.h"
 #include "GraphEditor.h"
 #include "GraphPicture.h"
 #include "GraphTexts.h"
@@ -34,13 +35,13 @@ std::string ReadAll(const QString& path)
 class FilesTest : public WindowTest {
 protected:
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    int step() const { return window->history().step(); }
-    GraphEditor& editor() { return window->editor(); }
+    int step() const { return window->lesson().history().step(); }
+    const ViewOptions& editor() { return window->options(); }
 
     void clickVertex(int vertex)
     {
-        QTest::mouseClick(window->im, Qt::LeftButton, {},
-                          VertexPosition(vertex, window->graph().VertexCount, window->im->size()));
+        QTest::mouseClick(window->form().im, Qt::LeftButton, {},
+                          VertexPosition(vertex, window->lesson().graph().VertexCount, window->form().im->size()));
     }
 
     void newGraph(int vertices)
@@ -53,40 +54,40 @@ protected:
 TEST_F(FilesTest, NewGraphIsEmptyAndUnsaved)
 {
     newGraph(4);
-    EXPECT_EQ(window->graph().VertexCount, 4);
-    EXPECT_EQ(window->graph().EdgeCount, 0);
+    EXPECT_EQ(window->lesson().graph().VertexCount, 4);
+    EXPECT_EQ(window->lesson().graph().EdgeCount, 0);
     EXPECT_TRUE(window->isWindowModified());
-    EXPECT_TRUE(window->lblStatus->text().startsWith("Новый граф — вершин: 4, рёбер: 0"));
-    EXPECT_TRUE(window->btnStep->isEnabled());
+    EXPECT_TRUE((&window->statusLine())->text().startsWith("Новый граф — вершин: 4, рёбер: 0"));
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
 }
 
 TEST_F(FilesTest, EdgeModeJoinsAndPartsVerticesAndResetsTheTraversal)
 {
     load("4 1 2");
     for (int i = 0; i < 5; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     window->actions().editEdges->setChecked(true);
 
     clickVertex(3);
     EXPECT_EQ(editor().picked(), 3);
-    EXPECT_NE(window->im->shownImage(), window->im->canvas()) << "the picked vertex is marked";
+    EXPECT_NE(window->form().im->shownImage(), window->form().im->canvas()) << "the picked vertex is marked";
     clickVertex(4);
     EXPECT_EQ(editor().picked(), 0);
-    EXPECT_EQ(window->graph().EdgeCount, 2);
-    EXPECT_EQ(window->graph().Edges[2], (TEdge{3, 4}));
+    EXPECT_EQ(window->lesson().graph().EdgeCount, 2);
+    EXPECT_EQ(window->lesson().graph().Edges[2], (TEdge{3, 4}));
     EXPECT_EQ(step(), 0) << "an edit starts the traversal afresh";
     EXPECT_FALSE(window->actions().stepBack->isEnabled()) << "and clears the history";
     EXPECT_TRUE(window->isWindowModified());
-    EXPECT_TRUE(window->lblNote->isHidden());
+    EXPECT_TRUE(window->form().lblNote->isHidden());
 
     clickVertex(2);
     clickVertex(1);
-    EXPECT_EQ(window->graph().EdgeCount, 1) << "a second click pair removes the edge";
+    EXPECT_EQ(window->lesson().graph().EdgeCount, 1) << "a second click pair removes the edge";
     clickVertex(1);
     clickVertex(1);
-    EXPECT_EQ(window->graph().EdgeCount, 1) << "no loops";
+    EXPECT_EQ(window->lesson().graph().EdgeCount, 1) << "no loops";
     EXPECT_EQ(editor().picked(), 0);
-    QTest::mouseClick(window->im, Qt::LeftButton, {}, QPoint(240, 240));
+    QTest::mouseClick(window->form().im, Qt::LeftButton, {}, QPoint(240, 240));
     EXPECT_EQ(editor().picked(), 0) << "a click beside the vertices picks nothing";
 }
 
@@ -112,18 +113,18 @@ TEST_F(FilesTest, VerticesAreAddedAndRemovedWithinTheLimits)
 {
     load("2 1 2");
     window->actions().addVertex->trigger();
-    EXPECT_EQ(window->graph().VertexCount, 3);
+    EXPECT_EQ(window->lesson().graph().VertexCount, 3);
     window->actions().removeVertex->trigger();
     window->actions().removeVertex->trigger();
-    EXPECT_EQ(window->graph().VertexCount, 1);
-    EXPECT_EQ(window->graph().EdgeCount, 0) << "vertex 2's edge went with it";
+    EXPECT_EQ(window->lesson().graph().VertexCount, 1);
+    EXPECT_EQ(window->lesson().graph().EdgeCount, 0) << "vertex 2's edge went with it";
     window->actions().removeVertex->trigger();
-    EXPECT_EQ(window->graph().VertexCount, 1) << "one vertex stays";
+    EXPECT_EQ(window->lesson().graph().VertexCount, 1) << "one vertex stays";
 
     prompts.saveChoices.push_back(SaveChoice::Discard);
     load(CompleteGraphText(), "k20.txt");
     window->actions().addVertex->trigger();
-    EXPECT_EQ(window->graph().VertexCount, 20);
+    EXPECT_EQ(window->lesson().graph().VertexCount, 20);
     EXPECT_FALSE(window->isWindowModified()) << "a refused edit changes nothing";
     EXPECT_TRUE(prompts.messages.empty()) << "refusals go to the status bar, not a box";
 }
@@ -141,13 +142,13 @@ TEST_F(FilesTest, SavedGraphLoadsBackByteForByte)
     window->actions().saveGraph->trigger();
     EXPECT_EQ(ReadAll(file), "5\r\n1 3\r\n5 2\r\n2 3");
     EXPECT_FALSE(window->isWindowModified());
-    EXPECT_TRUE(window->lblStatus->text().startsWith("мой граф.txt"));
+    EXPECT_TRUE((&window->statusLine())->text().startsWith("мой граф.txt"));
 
-    const GraphState saved = window->graph();
+    const GraphState saved = window->lesson().graph();
     load("2 1 2", "other.txt");
     prompts.answers.push_back(file);
-    click(window->btnLoadFile);
-    EXPECT_EQ(window->graph(), saved);
+    click(window->form().btnLoadFile);
+    EXPECT_EQ(window->lesson().graph(), saved);
 }
 
 // A failed save: one error box, the old file whole, the graph still unsaved.
@@ -215,13 +216,13 @@ TEST_F(FilesTest, UnsavedEditsAreNotLostSilently)
     prompts.saveChoices.push_back(SaveChoice::Cancel);
     load("2 1 2");
     EXPECT_EQ(prompts.saveQuestions, 1);
-    EXPECT_EQ(window->graph().VertexCount, 3) << "cancelled: the edited graph stays";
+    EXPECT_EQ(window->lesson().graph().VertexCount, 3) << "cancelled: the edited graph stays";
     EXPECT_TRUE(prompts.answers.size() == 1u) << "the open dialog was never shown";
     prompts.answers.clear();
 
     prompts.saveChoices.push_back(SaveChoice::Discard);
     load("2 1 2");
-    EXPECT_EQ(window->graph().VertexCount, 2);
+    EXPECT_EQ(window->lesson().graph().VertexCount, 2);
 
     newGraph(4);
     window->show();
@@ -247,22 +248,22 @@ class ExampleTest : public FilesTest, public testing::WithParamInterface<Example
 TEST_P(ExampleTest, LoadsFromItsMenuAndHasItsKnownRadii)
 {
     const ExampleCase& c = GetParam();
-    const auto examples = ExampleGraphs::all();
+    const auto examples = FormWording::examples();
     const auto example = std::find_if(examples.begin(), examples.end(),
                                       [&](const ExampleGraph& e) { return QLatin1String(e.file) == c.file; });
     ASSERT_NE(example, examples.end());
     const int index = int(example - examples.begin());
     window->actions().examplesMenu->actions().at(index)->trigger();
     ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text.toStdString();
-    EXPECT_EQ(window->graph().VertexCount, c.vertices);
-    EXPECT_TRUE(window->lblStatus->text().startsWith(example->title)) << "names itself";
+    EXPECT_EQ(window->lesson().graph().VertexCount, c.vertices);
+    EXPECT_TRUE((&window->statusLine())->text().startsWith(example->title)) << "names itself";
 
-    window->runToFinish();
+    window->navigation().toFinish();
     std::vector<int> radii;
-    for (int row = 0; row < window->Radiuses->rowCount(); ++row)
+    for (int row = 0; row < window->form().Radiuses->rowCount(); ++row)
         radii.push_back(cell(row, 1).toInt());
     EXPECT_EQ(radii, c.radii);
-    EXPECT_EQ(window->lblNote->text(), QStringLiteral("Обход завершён!\nДиаметр графа: %1").arg(c.diameter));
+    EXPECT_EQ(window->form().lblNote->text(), QStringLiteral("Обход завершён!\nДиаметр графа: %1").arg(c.diameter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -287,7 +288,7 @@ TEST_F(FilesTest, EveryShippedExampleIsInTheMenu)
 {
     const QStringList shipped = QDir(QStringLiteral(EXAMPLES_DIR)).entryList({QStringLiteral("*.txt")});
     QStringList listed;
-    for (const ExampleGraph& example : ExampleGraphs::all())
+    for (const ExampleGraph& example : FormWording::examples())
         listed << QString::fromLatin1(example.file);
     listed.sort();
     EXPECT_EQ(listed, shipped);
@@ -295,32 +296,32 @@ TEST_F(FilesTest, EveryShippedExampleIsInTheMenu)
 
 TEST_F(FilesTest, NeighbourOrderExampleBuildsADifferentTreeWhenReordered)
 {
-    window->files().openExample("neighbour-order.txt");
-    window->runToEndOfTraversal();
-    EXPECT_TRUE(window->graph().TreeEdge[3][4]) << "4 is found from 3, the first in 1's list";
+    window->documents().openExample("neighbour-order.txt");
+    window->navigation().toEndOfTraversal();
+    EXPECT_TRUE(window->lesson().graph().TreeEdge[3][4]) << "4 is found from 3, the first in 1's list";
     load("6 1 2 1 3 2 4 3 4 3 5 4 6", "reordered.txt");
-    window->runToEndOfTraversal();
-    EXPECT_TRUE(window->graph().TreeEdge[2][4]) << "with 1-2 first, 4 is found from 2";
+    window->navigation().toEndOfTraversal();
+    EXPECT_TRUE(window->lesson().graph().TreeEdge[2][4]) << "with 1-2 first, 4 is found from 2";
 }
 
 TEST_F(FilesTest, PictureGoesOutAsPngAndToTheClipboard)
 {
     load("4 1 3 2 4 1 2");
     for (int i = 0; i < 3; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     prompts.saveAnswers.push_back(path(QStringLiteral("рисунок.png")));
     window->actions().savePicture->trigger();
     const QImage saved(path(QStringLiteral("рисунок.png")));
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window->im->canvas());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window->form().im->canvas());
 
     prompts.saveAnswers.push_back(path(QStringLiteral("оба.png")));
     window->actions().savePictureWithQueue->trigger();
     const QImage both(path(QStringLiteral("оба.png")));
     EXPECT_EQ(both.size(), QSize(721, 488 + 17)) << "the strip below, where the form has it";
-    EXPECT_EQ(both.copy(0, 488, 721, 17).convertToFormat(QImage::Format_RGB32), window->im2->canvas());
+    EXPECT_EQ(both.copy(0, 488, 721, 17).convertToFormat(QImage::Format_RGB32), window->form().im2->canvas());
 
     window->actions().copyPicture->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window->im->canvas());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window->form().im->canvas());
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -328,8 +329,8 @@ TEST_F(FilesTest, ProtocolThroughTheMenuEqualsTheCommandLine)
 {
     const QString graph = WriteFile(QDir(folder.path()), QStringLiteral("g.txt"), "3 1 2 1 3 2 3");
     prompts.answers.push_back(graph);
-    click(window->btnLoadFile);
-    window->runToFinish();
+    click(window->form().btnLoadFile);
+    window->navigation().toFinish();
     prompts.saveAnswers.push_back(path(QStringLiteral("протокол.csv")));
     window->actions().saveProtocol->trigger();
     const std::string menu = ReadAll(path(QStringLiteral("протокол.csv")));
@@ -351,9 +352,9 @@ TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
 {
     load("2 1 2");
     window->actions().predict->setChecked(true);
-    click(window->btnStep);
-    click(window->btnStep);
-    QTest::mouseClick(window->im, Qt::LeftButton, {}, VertexPosition(2, 2, window->im->size()));
+    click(window->form().btnStep);
+    click(window->form().btnStep);
+    QTest::mouseClick(window->form().im, Qt::LeftButton, {}, VertexPosition(2, 2, window->form().im->size()));
     prompts.saveAnswers.push_back(path(QStringLiteral("p.csv")));
     window->actions().saveProtocol->trigger();
     EXPECT_EQ(ReadAll(path(QStringLiteral("p.csv"))),
@@ -436,15 +437,15 @@ TEST_F(DropTest, OneFileLoadsAsOpenDoes)
     const QString file = WriteFile(QDir(folder.path()), QStringLiteral("брошенный.txt"), "3 1 2 2 3");
     drop({QUrl::fromLocalFile(file)});
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(window->graph().VertexCount, 3);
-    EXPECT_TRUE(window->lblStatus->text().startsWith("брошенный.txt"));
+    EXPECT_EQ(window->lesson().graph().VertexCount, 3);
+    EXPECT_TRUE((&window->statusLine())->text().startsWith("брошенный.txt"));
 }
 
 TEST_F(DropTest, SeveralFilesOrAFolderChangeNothing)
 {
     load("2 1 2");
-    click(window->btnStep);
-    const GraphState before = window->graph();
+    click(window->form().btnStep);
+    const GraphState before = window->lesson().graph();
     const QString a = WriteFile(QDir(folder.path()), QStringLiteral("a.txt"), "3");
     drop({QUrl::fromLocalFile(a), QUrl::fromLocalFile(a)});
     ASSERT_EQ(prompts.messages.size(), 1u);
@@ -454,7 +455,7 @@ TEST_F(DropTest, SeveralFilesOrAFolderChangeNothing)
     EXPECT_TRUE(prompts.messages[1].text.startsWith("Ошибка ввода-вывода 5: ")) << prompts.messages[1].text.toStdString();
     drop({QUrl::fromLocalFile(path(QStringLiteral("bad.txt")))});
     EXPECT_EQ(prompts.messages.size(), 3u) << "a missing file: one box";
-    EXPECT_EQ(window->graph(), before);
+    EXPECT_EQ(window->lesson().graph(), before);
 }
 
 TEST_F(FilesTest, OpenedFileFromTheCommandLineGoesThroughTheLoader)
@@ -462,9 +463,9 @@ TEST_F(FilesTest, OpenedFileFromTheCommandLineGoesThroughTheLoader)
     window->openFile(path(QStringLiteral("missing.txt")));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.startsWith("Ошибка ввода-вывода 2: "));
-    EXPECT_FALSE(window->history().hasGraph()) << "the empty window stays empty";
+    EXPECT_FALSE(window->lesson().history().hasGraph()) << "the empty window stays empty";
     window->openFile(WriteFile(QDir(folder.path()), QStringLiteral("ok.txt"), "2 1 2"));
-    EXPECT_EQ(window->graph().VertexCount, 2);
+    EXPECT_EQ(window->lesson().graph().VertexCount, 2);
 }
 
 } // namespace

@@ -182,25 +182,25 @@ TEST_P(HostileFileTest, LoadsOrGivesOneClearErrorAndStaysUsable)
     const HostileCase& c = GetParam();
     load("3 1 2 2 3");
     for (int call = 0; call < 3; ++call)
-        click(window->btnStep);
-    const GraphState before = window->graph();
-    const QImage picture = window->im->canvas().copy();
-    const QImage strip = window->im2->canvas().copy();
-    const QString note = window->lblNote->text();
+        click(window->form().btnStep);
+    const GraphState before = window->lesson().graph();
+    const QImage picture = window->form().im->canvas().copy();
+    const QImage strip = window->form().im2->canvas().copy();
+    const QString note = window->form().lblNote->text();
 
     const QString path = c.make(QDir(folder.path()));
     if (c.code == AccessDenied && QFileInfo(path).isFile() && QFileInfo(path).isReadable())
         GTEST_SKIP() << "this user reads any file";
     prompts.answers.push_back(path);
-    click(window->btnLoadFile);
+    click(window->form().btnLoadFile);
 
     if (c.code == 0) {
         EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text.toStdString();
-        EXPECT_EQ(window->graph().VertexCount, c.vertexCount);
-        EXPECT_EQ(window->graph().StartVertex, 0);
-        EXPECT_TRUE(window->lblNote->isHidden());
-        click(window->btnStep);
-        EXPECT_EQ(window->graph().StartVertex, 1) << "the new graph starts from vertex 1";
+        EXPECT_EQ(window->lesson().graph().VertexCount, c.vertexCount);
+        EXPECT_EQ(window->lesson().graph().StartVertex, 0);
+        EXPECT_TRUE(window->form().lblNote->isHidden());
+        click(window->form().btnStep);
+        EXPECT_EQ(window->lesson().graph().StartVertex, 1) << "the new graph starts from vertex 1";
         return;
     }
 
@@ -213,16 +213,16 @@ TEST_P(HostileFileTest, LoadsOrGivesOneClearErrorAndStaysUsable)
     EXPECT_TRUE(error.text.contains(c.detail)) << error.text.toStdString();
     EXPECT_TRUE(error.text.endsWith('.') && !error.text.endsWith("..")) << error.text.toStdString();
 
-    EXPECT_EQ(window->graph(), before);
-    EXPECT_EQ(window->im->canvas(), picture);
-    EXPECT_EQ(window->im2->canvas(), strip);
-    EXPECT_EQ(window->lblNote->text(), note);
-    EXPECT_TRUE(window->btnStep->isEnabled());
-    EXPECT_TRUE(window->btnLoadFile->isEnabled());
+    EXPECT_EQ(window->lesson().graph(), before);
+    EXPECT_EQ(window->form().im->canvas(), picture);
+    EXPECT_EQ(window->form().im2->canvas(), strip);
+    EXPECT_EQ(window->form().lblNote->text(), note);
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
+    EXPECT_TRUE(window->form().btnLoadFile->isEnabled());
 
-    click(window->btnStep);
-    EXPECT_NE(window->graph(), before) << "the old graph steps on";
-    EXPECT_EQ(window->graph().VertexCount, 3);
+    click(window->form().btnStep);
+    EXPECT_NE(window->lesson().graph(), before) << "the old graph steps on";
+    EXPECT_EQ(window->lesson().graph().VertexCount, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases()),

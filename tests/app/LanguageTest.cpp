@@ -7,7 +7,8 @@
 #include "IoError.h"
 #include "Language.h"
 #include "MainActions.h"
-#include "PredictionMode.h"
+#include "PredictionSession.h"
+#include "FormWording.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -98,34 +99,34 @@ TEST_F(LanguageTest, NothingRussianIsLeftInEnglish)
     load("6 1 2 1 3 2 1 2 3 2 4 5 6");
     window->actions().showHints->setChecked(true);
     for (int i = 0; i < 6; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     window->actions().predict->setChecked(true);
-    click(window->btnStep);
+    click(window->form().btnStep);
     expectNoRussian("a question open");
     window->prediction().answerTyped(QStringLiteral("5"));
     window->prediction().answerTyped(QStringLiteral("xx"));
     expectNoRussian("a wrong answer");
     window->actions().predict->setChecked(false);
 
-    window->runToFinish();
+    window->navigation().toFinish();
     expectNoRussian("the finish");
-    EXPECT_EQ(window->lblNote->text(), "Traversal finished!\nGraph diameter: 2");
+    EXPECT_EQ(window->form().lblNote->text(), "Traversal finished!\nGraph diameter: 2");
 
     load("3 1 x");
     window->actions().editEdges->setChecked(true);
     window->actions().addVertex->trigger();
     window->actions().removeVertex->trigger();
     prompts.saveChoices.push_back(SaveChoice::Discard);
-    click(window->btnHelp);
-    window->edtNumOfV->setText(QStringLiteral("99"));
-    click(window->btnRandom);
+    click(window->form().btnHelp);
+    window->form().edtNumOfV->setText(QStringLiteral("99"));
+    click(window->form().btnRandom);
     expectNoRussian("messages");
     EXPECT_GE(prompts.messages.size(), 3u);
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty() || !HasCyrillic(window->statusBar()->currentMessage()));
 
     window->showHelp();
-    EXPECT_FALSE(HasCyrillic(window->helpWindow->browser->toPlainText())) << "the help page is English too";
-    EXPECT_TRUE(window->helpWindow->browser->toPlainText().contains("Error codes"));
+    EXPECT_FALSE(HasCyrillic(window->helpWindow()->browser->toPlainText())) << "the help page is English too";
+    EXPECT_TRUE(window->helpWindow()->browser->toPlainText().contains("Error codes"));
 }
 
 TEST_F(LanguageTest, EveryCoreErrorFormHasItsEnglish)
@@ -150,14 +151,14 @@ TEST_F(LanguageTest, SwitchingBackAndForthRetranslatesEverything)
 {
     load("3 1 2 2 3");
     for (int i = 0; i < 4; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     const QStringList russian = ShownTexts(*window);
     window->setLanguage(QStringLiteral("en"));
-    EXPECT_EQ(window->btnLoadFile->text(), "Load graph from file");
+    EXPECT_EQ(window->form().btnLoadFile->text(), "Load graph from file");
     EXPECT_EQ(window->actions().fileMenu->title(), "&File");
-    EXPECT_EQ(window->panel->tabs->tabText(0), "Explanations");
-    EXPECT_EQ(window->lblNote->text(), "Traversal from vertex #1");
-    EXPECT_TRUE(window->panel->log->item(2)->text().startsWith("3. Vertex 1 has no unvisited neighbours left"));
+    EXPECT_EQ(window->panel().tabs->tabText(0), "Explanations");
+    EXPECT_EQ(window->form().lblNote->text(), "Traversal from vertex #1");
+    EXPECT_TRUE(window->panel().log->item(2)->text().startsWith("3. Vertex 1 has no unvisited neighbours left"));
     EXPECT_TRUE(window->actions().languageMenu->actions().at(1)->isChecked());
     window->setLanguage(QStringLiteral("ru"));
     EXPECT_EQ(ShownTexts(*window), russian);
@@ -166,13 +167,13 @@ TEST_F(LanguageTest, SwitchingBackAndForthRetranslatesEverything)
 TEST_F(LanguageTest, EnglishCaptionsFitTheirControls)
 {
     window->setLanguage(QStringLiteral("en"));
-    for (QLabel* label : {window->lblVNote, window->lblENote})
+    for (QLabel* label : {window->form().lblVNote, window->form().lblENote})
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
-    for (QPushButton* button : {window->btnLoadFile, window->btnRandom, window->btnStep, window->btnAuto, window->btnExit})
+    for (QPushButton* button : {window->form().btnLoadFile, window->form().btnRandom, window->form().btnStep, window->form().btnAuto, window->form().btnExit})
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-    const QFontMetrics note(window->lblNote->font());
-    EXPECT_LE(note.horizontalAdvance(QStringLiteral("Traversal from vertex #20")), window->lblNote->width());
-    EXPECT_LE(note.horizontalAdvance(QStringLiteral("Traversal finished!")), window->lblNote->width());
+    const QFontMetrics note(window->form().lblNote->font());
+    EXPECT_LE(note.horizontalAdvance(QStringLiteral("Traversal from vertex #20")), window->form().lblNote->width());
+    EXPECT_LE(note.horizontalAdvance(QStringLiteral("Traversal finished!")), window->form().lblNote->width());
 }
 
 TEST(TranslationFileTest, EveryMessageIsTranslatedWithTheSamePlaceholders)

@@ -14,8 +14,8 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
 {
     EXPECT_EQ(window->windowTitle(), Title + "[*]") << "a star appears there for unsaved edits";
     EXPECT_FALSE(window->isWindowModified());
-    EXPECT_EQ(window->form->size(), QSize(737, 521));
-    EXPECT_EQ(window->centralWidget(), window->form);
+    EXPECT_EQ((&window->form())->size(), QSize(737, 521));
+    EXPECT_EQ(window->centralWidget(), (&window->form()));
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -26,19 +26,19 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
         QRect geometry;
         QString text;
     } controls[] = {
-        {window->im, {8, 8, 481, 481}, {}},
-        {window->im2, {8, 496, 721, 17}, {}},
-        {window->grbManagement, {496, 8, 233, 257}, "Панель управления"},
-        {window->btnLoadFile, {16, 24, 201, 33}, "Загрузить граф из файла"},
-        {window->btnRandom, {16, 56, 105, 41}, "Случайно"},
-        {window->edtNumOfV, {120, 56, 33, 21}, "20"},
-        {window->edtE, {120, 76, 33, 21}, "20"},
-        {window->btnStep, {16, 104, 201, 33}, "Шаг >>"},
-        {window->btnAuto, {16, 136, 201, 33}, "Авто"},
-        {window->tbTime, {16, 179, 153, 25}, {}},
-        {window->btnHelp, {56, 216, 33, 33}, ""},
-        {window->btnExit, {104, 216, 81, 33}, "Выход"},
-        {window->Radiuses, {536, 312, 153, 177}, {}},
+        {window->form().im, {8, 8, 481, 481}, {}},
+        {window->form().im2, {8, 496, 721, 17}, {}},
+        {window->form().grbManagement, {496, 8, 233, 257}, "Панель управления"},
+        {window->form().btnLoadFile, {16, 24, 201, 33}, "Загрузить граф из файла"},
+        {window->form().btnRandom, {16, 56, 105, 41}, "Случайно"},
+        {window->form().edtNumOfV, {120, 56, 33, 21}, "20"},
+        {window->form().edtE, {120, 76, 33, 21}, "20"},
+        {window->form().btnStep, {16, 104, 201, 33}, "Шаг >>"},
+        {window->form().btnAuto, {16, 136, 201, 33}, "Авто"},
+        {window->form().tbTime, {16, 179, 153, 25}, {}},
+        {window->form().btnHelp, {56, 216, 33, 33}, ""},
+        {window->form().btnExit, {104, 216, 81, 33}, "Выход"},
+        {window->form().Radiuses, {536, 312, 153, 177}, {}},
     };
     for (const auto& c : controls) {
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
@@ -50,43 +50,43 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
             EXPECT_EQ(edit->text(), c.text);
         }
     }
-    EXPECT_EQ(window->grbManagement->title(), "Панель управления");
+    EXPECT_EQ(window->form().grbManagement->title(), "Панель управления");
 
-    EXPECT_FALSE(window->btnStep->isEnabled());
-    EXPECT_FALSE(window->btnAuto->isEnabled());
-    EXPECT_TRUE(window->btnLoadFile->isEnabled());
-    EXPECT_TRUE(window->btnRandom->isEnabled());
-    EXPECT_TRUE(window->lblNote->isHidden());
-    EXPECT_TRUE(window->lblNote->font().bold());
-    EXPECT_FALSE(window->tmrAuto->isActive());
-    EXPECT_EQ(window->tmrAuto->interval(), 1000);
+    EXPECT_FALSE(window->form().btnStep->isEnabled());
+    EXPECT_FALSE(window->form().btnAuto->isEnabled());
+    EXPECT_TRUE(window->form().btnLoadFile->isEnabled());
+    EXPECT_TRUE(window->form().btnRandom->isEnabled());
+    EXPECT_TRUE(window->form().lblNote->isHidden());
+    EXPECT_TRUE(window->form().lblNote->font().bold());
+    EXPECT_FALSE(window->autoRun().tmrAuto->isActive());
+    EXPECT_EQ(window->autoRun().tmrAuto->interval(), 1000);
 
-    EXPECT_EQ(window->tbTime->minimum(), 100);
-    EXPECT_EQ(window->tbTime->maximum(), 5000);
-    EXPECT_EQ(window->tbTime->value(), 1000);
-    EXPECT_EQ(window->tbTime->tickInterval(), 450);
-    EXPECT_EQ(window->tbTime->singleStep(), 50);
-    EXPECT_EQ(window->tbTime->pageStep(), 100);
-    EXPECT_EQ(window->lblms->text(), "1000 ms");
-    EXPECT_EQ(window->lblms->geometry().right() + 1, 216);
+    EXPECT_EQ(window->form().tbTime->minimum(), 100);
+    EXPECT_EQ(window->form().tbTime->maximum(), 5000);
+    EXPECT_EQ(window->form().tbTime->value(), 1000);
+    EXPECT_EQ(window->form().tbTime->tickInterval(), 450);
+    EXPECT_EQ(window->form().tbTime->singleStep(), 50);
+    EXPECT_EQ(window->form().tbTime->pageStep(), 100);
+    EXPECT_EQ(window->form().lblms->text(), "1000 ms");
+    EXPECT_EQ(window->form().lblms->geometry().right() + 1, 216);
 
-    EXPECT_EQ(window->Radiuses->rowCount(), 1);
+    EXPECT_EQ(window->form().Radiuses->rowCount(), 1);
     EXPECT_EQ(cell(0, 0), "");
-    EXPECT_EQ(window->Radiuses->horizontalHeaderItem(0)->text(), "№ вершины");
-    EXPECT_EQ(window->Radiuses->horizontalHeaderItem(1)->text(), "Радиус");
-    EXPECT_EQ(window->Radiuses->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(window->form().Radiuses->horizontalHeaderItem(0)->text(), "№ вершины");
+    EXPECT_EQ(window->form().Radiuses->horizontalHeaderItem(1)->text(), "Радиус");
+    EXPECT_EQ(window->form().Radiuses->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 TEST_F(WindowTest, EveryCaptionFitsItsControl)
 {
-    for (QLabel* label : {window->lblVNote, window->lblENote, window->lblms})
+    for (QLabel* label : {window->form().lblVNote, window->form().lblENote, window->form().lblms})
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
-    for (QPushButton* button : {window->btnLoadFile, window->btnRandom, window->btnStep, window->btnAuto, window->btnExit})
+    for (QPushButton* button : {window->form().btnLoadFile, window->form().btnRandom, window->form().btnStep, window->form().btnAuto, window->form().btnExit})
         EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
-    const QFontMetrics note(window->lblNote->font());
-    EXPECT_LE(2 * note.lineSpacing(), window->lblNote->height());
-    EXPECT_LE(note.horizontalAdvance("Обход из вершины №20"), window->lblNote->width());
-    auto* header = window->Radiuses->horizontalHeader();
+    const QFontMetrics note(window->form().lblNote->font());
+    EXPECT_LE(2 * note.lineSpacing(), window->form().lblNote->height());
+    EXPECT_LE(note.horizontalAdvance("Обход из вершины №20"), window->form().lblNote->width());
+    auto* header = window->form().Radiuses->horizontalHeader();
     EXPECT_LE(header->sectionSizeHint(0), header->sectionSize(0));
 }
 
@@ -98,16 +98,16 @@ TEST_F(WindowTest, LoadEnablesSteppingAndDrawsTheGraph)
     EXPECT_EQ(prompts.dialogs[0].filter, "Текстовые файлы (*.txt)");
     EXPECT_TRUE(prompts.messages.empty());
 
-    EXPECT_EQ(window->graph().VertexCount, 4);
-    EXPECT_TRUE(window->btnStep->isEnabled());
-    EXPECT_TRUE(window->btnAuto->isEnabled());
-    const QImage& picture = window->im->canvas();
+    EXPECT_EQ(window->lesson().graph().VertexCount, 4);
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
+    EXPECT_TRUE(window->form().btnAuto->isEnabled());
+    const QImage& picture = window->form().im->canvas();
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::black)) << "frame of the load";
     EXPECT_EQ(picture.pixelColor(240, 27), QColor(0, 255, 255)) << "vertex 1";
     EXPECT_EQ(picture.pixelColor(250, 20), QColor(255, 255, 0)) << "yellow ring of vertex 1";
 
     // The dialog offers the last chosen name the next time.
-    click(window->btnLoadFile);
+    click(window->form().btnLoadFile);
     ASSERT_EQ(prompts.dialogs.size(), 2u);
     EXPECT_EQ(prompts.dialogs[1].startName, "graph.txt");
 }
@@ -116,40 +116,40 @@ TEST_F(WindowTest, LoadEmptiesTheGridAndHidesTheNote)
 {
     load("2 1 2");
     for (int call = 0; call < 4; ++call)
-        click(window->btnStep);
+        click(window->form().btnStep);
     ASSERT_EQ(cell(0, 0), "1");
-    ASSERT_TRUE(window->lblNote->isVisible() || !window->lblNote->isHidden());
+    ASSERT_TRUE(window->form().lblNote->isVisible() || !window->form().lblNote->isHidden());
 
     load("3 1 2");
-    EXPECT_EQ(window->Radiuses->rowCount(), 1);
+    EXPECT_EQ(window->form().Radiuses->rowCount(), 1);
     EXPECT_EQ(cell(0, 0), "");
-    EXPECT_TRUE(window->lblNote->isHidden());
-    const QImage& strip = window->im2->canvas();
+    EXPECT_TRUE(window->form().lblNote->isHidden());
+    const QImage& strip = window->form().im2->canvas();
     EXPECT_EQ(strip.pixelColor(2, 8), QColor(Qt::white)) << "no queue left from the old traversal";
 }
 
 TEST_F(WindowTest, CancelledDialogChangesNothing)
 {
     load("2 1 2");
-    click(window->btnStep);
-    const GraphState before = window->graph();
-    const QImage picture = window->im->canvas().copy();
+    click(window->form().btnStep);
+    const GraphState before = window->lesson().graph();
+    const QImage picture = window->form().im->canvas().copy();
 
-    click(window->btnLoadFile); // no answer queued: cancelled
-    EXPECT_EQ(window->graph(), before);
-    EXPECT_EQ(window->im->canvas(), picture);
-    EXPECT_TRUE(window->btnStep->isEnabled());
+    click(window->form().btnLoadFile); // no answer queued: cancelled
+    EXPECT_EQ(window->lesson().graph(), before);
+    EXPECT_EQ(window->form().im->canvas(), picture);
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
     EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(WindowTest, FailedLoadShowsOneErrorAndChangesNothing)
 {
     load("2 1 2");
-    click(window->btnStep);
-    click(window->btnStep);
-    const GraphState before = window->graph();
-    const QImage picture = window->im->canvas().copy();
-    const QImage strip = window->im2->canvas().copy();
+    click(window->form().btnStep);
+    click(window->form().btnStep);
+    const GraphState before = window->lesson().graph();
+    const QImage picture = window->form().im->canvas().copy();
+    const QImage strip = window->form().im2->canvas().copy();
 
     load("3\r\n1 2\r\n2 1a", "bad.txt");
     ASSERT_EQ(prompts.messages.size(), 1u);
@@ -157,14 +157,14 @@ TEST_F(WindowTest, FailedLoadShowsOneErrorAndChangesNothing)
     EXPECT_EQ(error.icon, MessageIcon::Critical);
     EXPECT_EQ(error.caption, Title);
     EXPECT_EQ(error.text, "Ошибка ввода-вывода 106: \"1a\" — не целое число (строка 3, позиция 3).");
-    EXPECT_EQ(window->graph(), before);
-    EXPECT_EQ(window->im->canvas(), picture);
-    EXPECT_EQ(window->im2->canvas(), strip);
-    EXPECT_TRUE(window->btnStep->isEnabled());
-    EXPECT_FALSE(window->lblNote->isHidden());
+    EXPECT_EQ(window->lesson().graph(), before);
+    EXPECT_EQ(window->form().im->canvas(), picture);
+    EXPECT_EQ(window->form().im2->canvas(), strip);
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
+    EXPECT_FALSE(window->form().lblNote->isHidden());
 
-    click(window->btnStep); // still usable
-    EXPECT_EQ(window->graph().QueueLength, 1);
+    click(window->form().btnStep); // still usable
+    EXPECT_EQ(window->lesson().graph().QueueLength, 1);
 }
 
 TEST_F(WindowTest, TwoVerticesStepToTheDiameter)
@@ -180,100 +180,100 @@ TEST_F(WindowTest, TwoVerticesStepToTheDiameter)
     };
     for (int call = 0; call < 9; ++call) {
         SCOPED_TRACE("call " + std::to_string(call + 1));
-        click(window->btnStep);
-        EXPECT_FALSE(window->lblNote->isHidden());
-        EXPECT_EQ(window->lblNote->text(), calls[call].note);
-        EXPECT_EQ(window->Radiuses->rowCount(), std::max(1, calls[call].rows));
-        EXPECT_EQ(window->btnStep->isEnabled(), call < 8);
-        EXPECT_EQ(window->btnAuto->isEnabled(), call < 8);
+        click(window->form().btnStep);
+        EXPECT_FALSE(window->form().lblNote->isHidden());
+        EXPECT_EQ(window->form().lblNote->text(), calls[call].note);
+        EXPECT_EQ(window->form().Radiuses->rowCount(), std::max(1, calls[call].rows));
+        EXPECT_EQ(window->form().btnStep->isEnabled(), call < 8);
+        EXPECT_EQ(window->form().btnAuto->isEnabled(), call < 8);
     }
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 1), "1");
     EXPECT_EQ(cell(1, 0), "2");
     EXPECT_EQ(cell(1, 1), "1");
-    EXPECT_EQ(window->im2->canvas().pixelColor(2, 8), QColor(Qt::white)) << "empty queue at the finish";
+    EXPECT_EQ(window->form().im2->canvas().pixelColor(2, 8), QColor(Qt::white)) << "empty queue at the finish";
 }
 
 TEST_F(WindowTest, StartStepClearsThePictureWhite)
 {
     load("2 1 2");
-    click(window->btnStep);
-    const QImage& picture = window->im->canvas();
+    click(window->form().btnStep);
+    const QImage& picture = window->form().im->canvas();
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::white)) << "the load's frame is gone";
     EXPECT_EQ(picture.pixelColor(260, 20), QColor(0, 255, 0)) << "source ring of vertex 1";
-    const QImage& strip = window->im2->canvas();
+    const QImage& strip = window->form().im2->canvas();
     EXPECT_EQ(strip.pixelColor(2, 8), QColor(0, 255, 255)) << "the source queued";
 }
 
 TEST_F(WindowTest, DrawRepaintsTheQueueStripToo)
 {
     load("3 1 2");
-    window->im2->canvas().fill(Qt::red);
+    window->form().im2->canvas().fill(Qt::red);
     window->Draw();
-    EXPECT_EQ(window->im2->canvas().pixelColor(100, 8), QColor(Qt::white));
+    EXPECT_EQ(window->form().im2->canvas().pixelColor(100, 8), QColor(Qt::white));
 }
 
 TEST_F(WindowTest, AutoPressedTwiceStepsNothing)
 {
     load("2 1 2");
-    const GraphState before = window->graph();
-    click(window->btnAuto);
-    EXPECT_TRUE(window->tmrAuto->isActive());
-    EXPECT_EQ(window->btnAuto->text(), "Стоп");
-    click(window->btnAuto);
-    EXPECT_FALSE(window->tmrAuto->isActive());
-    EXPECT_EQ(window->btnAuto->text(), "Авто");
-    EXPECT_EQ(window->graph(), before);
+    const GraphState before = window->lesson().graph();
+    click(window->form().btnAuto);
+    EXPECT_TRUE(window->autoRun().tmrAuto->isActive());
+    EXPECT_EQ(window->form().btnAuto->text(), "Стоп");
+    click(window->form().btnAuto);
+    EXPECT_FALSE(window->autoRun().tmrAuto->isActive());
+    EXPECT_EQ(window->form().btnAuto->text(), "Авто");
+    EXPECT_EQ(window->lesson().graph(), before);
 }
 
 TEST_F(WindowTest, TimerRunsToTheFinishAndStops)
 {
     load("3 1 2 2 3");
-    window->tmrAuto->setInterval(5);
-    click(window->btnAuto);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->graph().Finished; }, 5000));
-    EXPECT_FALSE(window->tmrAuto->isActive());
-    EXPECT_EQ(window->btnAuto->text(), "Авто");
-    EXPECT_EQ(window->lblNote->text(), "Обход завершён!\nДиаметр графа: 2");
-    EXPECT_EQ(window->Radiuses->rowCount(), 3);
+    window->autoRun().tmrAuto->setInterval(5);
+    click(window->form().btnAuto);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->lesson().graph().Finished; }, 5000));
+    EXPECT_FALSE(window->autoRun().tmrAuto->isActive());
+    EXPECT_EQ(window->form().btnAuto->text(), "Авто");
+    EXPECT_EQ(window->form().lblNote->text(), "Обход завершён!\nДиаметр графа: 2");
+    EXPECT_EQ(window->form().Radiuses->rowCount(), 3);
 }
 
 TEST_F(WindowTest, TrackBarSetsTheIntervalAndRestartsTheTimer)
 {
     load("2 1 2");
-    click(window->btnAuto);
-    window->tbTime->setValue(250);
-    EXPECT_EQ(window->lblms->text(), "250 ms");
-    EXPECT_EQ(window->tmrAuto->interval(), 250);
-    EXPECT_TRUE(window->tmrAuto->isActive());
-    EXPECT_EQ(window->lblms->geometry().right() + 1, 216);
-    const int remaining = window->tmrAuto->remainingTime();
+    click(window->form().btnAuto);
+    window->form().tbTime->setValue(250);
+    EXPECT_EQ(window->form().lblms->text(), "250 ms");
+    EXPECT_EQ(window->autoRun().tmrAuto->interval(), 250);
+    EXPECT_TRUE(window->autoRun().tmrAuto->isActive());
+    EXPECT_EQ(window->form().lblms->geometry().right() + 1, 216);
+    const int remaining = window->autoRun().tmrAuto->remainingTime();
     EXPECT_GT(remaining, 200) << "a full new period after the change";
 
-    window->tbTime->setValue(5000);
-    EXPECT_EQ(window->lblms->text(), "5000 ms");
-    window->tbTime->setValue(99999);
-    EXPECT_EQ(window->lblms->text(), "5000 ms") << "never outside 100 to 5000";
+    window->form().tbTime->setValue(5000);
+    EXPECT_EQ(window->form().lblms->text(), "5000 ms");
+    window->form().tbTime->setValue(99999);
+    EXPECT_EQ(window->form().lblms->text(), "5000 ms") << "never outside 100 to 5000";
 }
 
 TEST_F(WindowTest, LoadWhileTheTimerRunsKeepsItRunning)
 {
     load("3 1 2 2 3");
-    click(window->btnAuto);
+    click(window->form().btnAuto);
     for (int call = 0; call < 4; ++call)
-        click(window->btnStep);
+        click(window->form().btnStep);
     load("2 1 2", "other.txt");
-    EXPECT_TRUE(window->tmrAuto->isActive());
-    EXPECT_EQ(window->btnAuto->text(), "Стоп");
-    window->tmrAuto->setInterval(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->graph().StartVertex != 0; }, 2000));
-    EXPECT_EQ(window->graph().StartVertex, 1) << "the new graph starts from vertex 1";
-    EXPECT_EQ(window->graph().VertexCount, 2);
+    EXPECT_TRUE(window->autoRun().tmrAuto->isActive());
+    EXPECT_EQ(window->form().btnAuto->text(), "Стоп");
+    window->autoRun().tmrAuto->setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->lesson().graph().StartVertex != 0; }, 2000));
+    EXPECT_EQ(window->lesson().graph().StartVertex, 1) << "the new graph starts from vertex 1";
+    EXPECT_EQ(window->lesson().graph().VertexCount, 2);
 }
 
 TEST_F(WindowTest, AboutBoxHasTwoLines)
 {
-    click(window->btnHelp);
+    click(window->form().btnHelp);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].caption, "О программе");
     EXPECT_EQ(prompts.messages[0].text.count('\n'), 1);
@@ -285,10 +285,10 @@ TEST_F(WindowTest, TabFollowsTheControlPanelOrder)
     load("2 1 2");
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->btnLoadFile->setFocus();
-    const QWidget* expected[] = {window->btnStep,   window->btnAuto,   window->btnHelp, window->btnExit,
-                                 window->tbTime,    window->btnRandom, window->edtNumOfV, window->edtE,
-                                 window->Radiuses,  window->btnLoadFile};
+    window->form().btnLoadFile->setFocus();
+    const QWidget* expected[] = {window->form().btnStep,   window->form().btnAuto,   window->form().btnHelp, window->form().btnExit,
+                                 window->form().tbTime,    window->form().btnRandom, window->form().edtNumOfV, window->form().edtE,
+                                 window->form().Radiuses,  window->form().btnLoadFile};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -310,15 +310,15 @@ TEST_P(QuitTest, ClosesAtOnce)
 {
     load("2 1 2");
     if (GetParam().timerRunning)
-        click(window->btnAuto);
+        click(window->form().btnAuto);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     if (GetParam().byEscape)
-        QTest::keyClick(window->edtE, Qt::Key_Escape);
+        QTest::keyClick(window->form().edtE, Qt::Key_Escape);
     else
-        click(window->btnExit);
+        click(window->form().btnExit);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(window->tmrAuto->isActive());
+    EXPECT_FALSE(window->autoRun().tmrAuto->isActive());
     EXPECT_TRUE(prompts.messages.empty()) << "no confirmation";
 }
 

@@ -32,18 +32,18 @@ protected:
     Moment moment() const
     {
         QStringList rows;
-        for (int row = 0; row < window->Radiuses->rowCount(); ++row)
+        for (int row = 0; row < window->form().Radiuses->rowCount(); ++row)
             rows << cell(row, 0) + ':' + cell(row, 1);
-        return {window->im->canvas().copy(), window->im2->canvas().copy(), rows, window->lblNote->text(),
-                !window->lblNote->isHidden(), window->btnStep->isEnabled(), window->btnAuto->isEnabled()};
+        return {window->form().im->canvas().copy(), window->form().im2->canvas().copy(), rows, window->form().lblNote->text(),
+                !window->form().lblNote->isHidden(), window->form().btnStep->isEnabled(), window->form().btnAuto->isEnabled()};
     }
 
     // The moments of a whole run, stepped by hand from the load on.
     std::vector<Moment> handSteppedRun()
     {
         std::vector<Moment> moments{moment()};
-        while (window->btnStep->isEnabled()) {
-            click(window->btnStep);
+        while (window->form().btnStep->isEnabled()) {
+            click(window->form().btnStep);
             moments.push_back(moment());
         }
         return moments;
@@ -56,7 +56,7 @@ protected:
     }
 
     MainActions& actions() { return window->actions(); }
-    int step() const { return window->history().step(); }
+    int step() const { return window->lesson().history().step(); }
 };
 
 // A triangle with a tail and an isolated vertex: discoveries with and
@@ -69,25 +69,25 @@ TEST_F(NavigationTest, StepBackRestoresEveryMomentExactly)
     const auto moments = handSteppedRun();
     ASSERT_EQ(moments.size(), 4 * 2 * 4 + 2 + 1 + 1u) << "four vertices reach four, one only itself";
     for (int step = int(moments.size()) - 2; step >= 0; --step) {
-        window->stepBack();
+        window->navigation().stepBack();
         ASSERT_EQ(this->step(), step);
         ASSERT_TRUE(moment() == moments[step]) << "back to step " << step;
     }
     EXPECT_FALSE(actions().stepBack->isEnabled()) << "at the load moment";
-    EXPECT_TRUE(window->lblNote->isHidden());
+    EXPECT_TRUE(window->form().lblNote->isHidden());
     for (std::size_t step = 1; step < moments.size(); ++step) {
-        click(window->btnStep);
+        click(window->form().btnStep);
         ASSERT_TRUE(moment() == moments[step]) << "forward again to step " << step;
     }
-    EXPECT_EQ(window->lblNote->text(), "Обход завершён!\nДиаметр графа: 2");
-    EXPECT_FALSE(window->btnStep->isEnabled());
+    EXPECT_EQ(window->form().lblNote->text(), "Обход завершён!\nДиаметр графа: 2");
+    EXPECT_FALSE(window->form().btnStep->isEnabled());
 }
 
 TEST_F(NavigationTest, JumpsLandWhereHandSteppingLands)
 {
     load(Fixture);
     const auto moments = handSteppedRun();
-    window->restart();
+    window->navigation().restart();
     EXPECT_EQ(step(), 0);
     EXPECT_TRUE(moment() == moments[0]);
 
@@ -98,20 +98,20 @@ TEST_F(NavigationTest, JumpsLandWhereHandSteppingLands)
         int to;
     };
     const std::vector<Jump> jumps = {
-        {"end_of_first_traversal", 0, [&] { window->runToEndOfTraversal(); }, 8},
-        {"end_of_traversal_midway", 10, [&] { window->runToEndOfTraversal(); }, 16},
-        {"end_of_isolated_traversal", 33, [&] { window->runToEndOfTraversal(); }, 34},
-        {"to_finish", 3, [&] { window->runToFinish(); }, 35},
-        {"to_traversal_ahead", 2, [&] { prompts.numbers.push_back(4); window->goToTraversal(); }, 25},
-        {"to_traversal_behind", 30, [&] { prompts.numbers.push_back(2); window->goToTraversal(); }, 9},
-        {"cancelled_question", 7, [&] { prompts.numbers.push_back(std::nullopt); window->goToTraversal(); }, 7},
-        {"restart", 20, [&] { window->restart(); }, 0},
+        {"end_of_first_traversal", 0, [&] { window->navigation().toEndOfTraversal(); }, 8},
+        {"end_of_traversal_midway", 10, [&] { window->navigation().toEndOfTraversal(); }, 16},
+        {"end_of_isolated_traversal", 33, [&] { window->navigation().toEndOfTraversal(); }, 34},
+        {"to_finish", 3, [&] { window->navigation().toFinish(); }, 35},
+        {"to_traversal_ahead", 2, [&] { prompts.numbers.push_back(4); window->navigation().goToTraversal(); }, 25},
+        {"to_traversal_behind", 30, [&] { prompts.numbers.push_back(2); window->navigation().goToTraversal(); }, 9},
+        {"cancelled_question", 7, [&] { prompts.numbers.push_back(std::nullopt); window->navigation().goToTraversal(); }, 7},
+        {"restart", 20, [&] { window->navigation().restart(); }, 0},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(jump.name);
-        window->restart();
+        window->navigation().restart();
         for (int i = 0; i < jump.from; ++i)
-            click(window->btnStep);
+            click(window->form().btnStep);
         jump.jump();
         ASSERT_EQ(step(), jump.to);
         EXPECT_TRUE(moment() == moments[jump.to]);
@@ -123,28 +123,28 @@ TEST_F(NavigationTest, LoadingClearsTheHistory)
 {
     load(Fixture);
     for (int i = 0; i < 6; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     load("2 1 2", "other.txt");
     EXPECT_EQ(step(), 0);
     EXPECT_FALSE(actions().stepBack->isEnabled());
     EXPECT_FALSE(actions().restart->isEnabled());
-    EXPECT_EQ(window->history().totalSteps(), 9);
-    window->stepBack();
-    EXPECT_EQ(window->graph().VertexCount, 2) << "nothing of the old graph comes back";
+    EXPECT_EQ(window->lesson().history().totalSteps(), 9);
+    window->navigation().stepBack();
+    EXPECT_EQ(window->lesson().graph().VertexCount, 2) << "nothing of the old graph comes back";
 }
 
 TEST_F(NavigationTest, AnyMoveButStepForwardStopsTheTimer)
 {
     load(Fixture);
-    for (const auto& move : std::vector<std::function<void()>>{[&] { window->stepBack(); },
-                                                                [&] { window->runToEndOfTraversal(); },
-                                                                [&] { window->restart(); }}) {
-        click(window->btnStep);
-        click(window->btnAuto);
-        ASSERT_TRUE(window->tmrAuto->isActive());
+    for (const auto& move : std::vector<std::function<void()>>{[&] { window->navigation().stepBack(); },
+                                                                [&] { window->navigation().toEndOfTraversal(); },
+                                                                [&] { window->navigation().restart(); }}) {
+        click(window->form().btnStep);
+        click(window->form().btnAuto);
+        ASSERT_TRUE(window->autoRun().tmrAuto->isActive());
         move();
-        EXPECT_FALSE(window->tmrAuto->isActive());
-        EXPECT_EQ(window->btnAuto->text(), "Авто");
+        EXPECT_FALSE(window->autoRun().tmrAuto->isActive());
+        EXPECT_EQ(window->form().btnAuto->text(), "Авто");
     }
 }
 
@@ -166,9 +166,9 @@ TEST_F(NavigationTest, EntriesAreEnabledExactlyWhenTheyCanAct)
     EXPECT_EQ(enabled(), (List{a.open, a.randomGraph, a.exit, a.step, a.autoRun, a.toEndOfTraversal, a.toFinish,
                                a.goToTraversal, a.about}))
         << "just loaded";
-    click(window->btnStep);
+    click(window->form().btnStep);
     EXPECT_EQ(enabled(), all) << "midway";
-    window->runToFinish();
+    window->navigation().toFinish();
     EXPECT_EQ(enabled(), (List{a.open, a.randomGraph, a.exit, a.stepBack, a.goToTraversal, a.restart, a.about}))
         << "finished";
 }
@@ -189,10 +189,10 @@ TEST_P(KeyTest, MovesTheTraversal)
     const KeyCase& c = GetParam();
     load(Fixture);
     for (int i = 0; i < c.stepsBefore; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     prompts.numbers.push_back(3);
     showActive();
-    window->btnLoadFile->setFocus(); // a button with the focus must not take the key
+    window->form().btnLoadFile->setFocus(); // a button with the focus must not take the key
     QTest::keySequence(window.get(), c.key);
     EXPECT_EQ(step(), c.stepAfter);
     EXPECT_TRUE(prompts.dialogs.size() == 1u) << "only the load asked for a file";
@@ -212,10 +212,10 @@ TEST_F(NavigationTest, OtherEntriesAnswerTheirKeys)
     load(Fixture);
     showActive();
     QTest::keyClick(window.get(), Qt::Key_A);
-    EXPECT_TRUE(window->tmrAuto->isActive());
+    EXPECT_TRUE(window->autoRun().tmrAuto->isActive());
     EXPECT_EQ(actions().autoRun->text(), "&Стоп");
     QTest::keyClick(window.get(), Qt::Key_A);
-    EXPECT_FALSE(window->tmrAuto->isActive());
+    EXPECT_FALSE(window->autoRun().tmrAuto->isActive());
 
     QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_EQ(prompts.dialogs.size(), 2u) << "the open dialog, cancelled";
@@ -235,13 +235,13 @@ TEST_F(NavigationTest, OtherEntriesAnswerTheirKeys)
 TEST_F(NavigationTest, EditFieldsKeepTheirKeys)
 {
     load(Fixture);
-    click(window->btnStep);
+    click(window->form().btnStep);
     showActive();
-    window->edtNumOfV->setFocus();
-    window->edtNumOfV->setCursorPosition(2);
+    window->form().edtNumOfV->setFocus();
+    window->form().edtNumOfV->setCursorPosition(2);
     for (const auto key : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_A})
-        QTest::keyClick(window->edtNumOfV, key);
-    EXPECT_EQ(window->edtNumOfV->text(), "a2 ");
+        QTest::keyClick(window->form().edtNumOfV, key);
+    EXPECT_EQ(window->form().edtNumOfV->text(), "a2 ");
     EXPECT_EQ(step(), 1);
 }
 
@@ -249,11 +249,11 @@ TEST_F(NavigationTest, FocusGoesNowhereHarmfulAtTheFinish)
 {
     load("2 1 2");
     showActive();
-    window->btnStep->setFocus();
+    window->form().btnStep->setFocus();
     for (int i = 0; i < 9; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    ASSERT_TRUE(window->history().finished());
-    EXPECT_EQ(QApplication::focusWidget(), window->im);
+    ASSERT_TRUE(window->lesson().history().finished());
+    EXPECT_EQ(QApplication::focusWidget(), window->form().im);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(prompts.messages.empty()) << "Space opened a box";
@@ -263,7 +263,7 @@ TEST_F(NavigationTest, FocusGoesNowhereHarmfulAtTheFinish)
 TEST_F(NavigationTest, TrackBarMovesInRoundSteps)
 {
     showActive();
-    QSlider* bar = window->tbTime;
+    QSlider* bar = window->form().tbTime;
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(bar->value(), 1050);
@@ -271,7 +271,7 @@ TEST_F(NavigationTest, TrackBarMovesInRoundSteps)
     EXPECT_EQ(bar->value(), 1150);
     QTest::keyClick(bar, Qt::Key_Left);
     EXPECT_EQ(bar->value(), 1100);
-    EXPECT_EQ(window->lblms->text(), "1100 ms");
+    EXPECT_EQ(window->form().lblms->text(), "1100 ms");
 
     // What a drag does: the position moves while the handle is held.
     bar->setSliderDown(true);
@@ -280,8 +280,8 @@ TEST_F(NavigationTest, TrackBarMovesInRoundSteps)
     bar->setSliderPosition(4990);
     EXPECT_EQ(bar->value(), 5000);
     bar->setSliderDown(false);
-    EXPECT_EQ(window->tmrAuto->interval(), 5000);
-    EXPECT_EQ(window->history().step(), 0) << "the bar's keys never step";
+    EXPECT_EQ(window->autoRun().tmrAuto->interval(), 5000);
+    EXPECT_EQ(window->lesson().history().step(), 0) << "the bar's keys never step";
 }
 
 // A random walk through the window shows, at every step number, exactly
@@ -304,27 +304,27 @@ TEST_F(NavigationTest, RandomWalksShowWhatForwardSteppingShows)
             text.append(" ").append(std::to_string(1 + random() % n));
         load(text, QStringLiteral("walk%1.txt").arg(graph));
         std::vector<std::size_t> forward{digest()};
-        while (window->btnStep->isEnabled()) {
-            click(window->btnStep);
+        while (window->form().btnStep->isEnabled()) {
+            click(window->form().btnStep);
             forward.push_back(digest());
         }
-        window->restart();
+        window->navigation().restart();
         for (int move = 0; move < 80; ++move) {
             switch (random() % 5) {
             case 0:
             case 1:
-                if (window->btnStep->isEnabled())
-                    click(window->btnStep);
+                if (window->form().btnStep->isEnabled())
+                    click(window->form().btnStep);
                 break;
             case 2:
-                window->stepBack();
+                window->navigation().stepBack();
                 break;
             case 3:
-                window->runToEndOfTraversal();
+                window->navigation().toEndOfTraversal();
                 break;
             default:
                 prompts.numbers.push_back(1 + int(random() % n));
-                window->goToTraversal();
+                window->navigation().goToTraversal();
             }
             ASSERT_EQ(digest(), forward.at(step())) << text << " at step " << step();
         }

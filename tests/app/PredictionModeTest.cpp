@@ -4,7 +4,8 @@
 #include "ExplanationPanel.h"
 #include "GraphPicture.h"
 #include "MainActions.h"
-#include "PredictionMode.h"
+#include "PredictionSession.h"
+#include "FormWording.h"
 #include "QuestionBox.h"
 #include "WindowFixture.h"
 
@@ -29,12 +30,12 @@ public:
         window->actions().predict->setChecked(true);
     }
 
-    QuestionBox& box() { return *window->panel->questionBox; }
-    int step() const { return window->history().step(); }
+    QuestionBox& box() { return *window->panel().questionBox; }
+    int step() const { return window->lesson().history().step(); }
 
     void clickVertex(int vertex)
     {
-        QTest::mouseClick(window->im, Qt::LeftButton, {}, VertexPosition(vertex, 5, window->im->size()));
+        QTest::mouseClick(window->form().im, Qt::LeftButton, {}, VertexPosition(vertex, 5, window->form().im->size()));
     }
 
     void type(const QString& text)
@@ -62,12 +63,12 @@ TEST_P(AskTest, AsksJudgesExplainsAndShowsTheStep)
     const AskCase& c = GetParam();
     window->prediction().setEnabled(false);
     for (int i = 0; i < c.stepsBefore; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     window->prediction().setEnabled(true);
 
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right ? "right" : "wrong");
-        click(window->btnStep);
+        click(window->form().btnStep);
         EXPECT_EQ(box().lblQuestion->text(), c.question);
         EXPECT_EQ(step(), c.stepsBefore) << "the step waits for the answer";
         (right ? c.rightAnswer : c.wrongAnswer)(*this);
@@ -76,9 +77,9 @@ TEST_P(AskTest, AsksJudgesExplainsAndShowsTheStep)
         if (!right) {
             EXPECT_EQ(box().lblFeedback->text(), c.explanation);
         }
-        window->stepBack();
+        window->navigation().stepBack();
     }
-    EXPECT_EQ(window->prediction().scoreText(), "Верно 1 из 2") << "stepping back leaves the score alone";
+    EXPECT_EQ(FormWording::score(window->prediction()), "Верно 1 из 2") << "stepping back leaves the score alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto& t) { t.type("q"); },
                 "Нет: у вершины 2 ещё есть непосещённый сосед — 5; его она и обнаружит."},
         AskCase{"dequeue_by_the_strip_head", 4, "Что произойдёт дальше?",
-                [](auto& t) { QTest::mouseClick(t.window->im2, Qt::LeftButton, {}, QPoint(10, 8)); },
+                [](auto& t) { QTest::mouseClick(t.window->form().im2, Qt::LeftButton, {}, QPoint(10, 8)); },
                 [](auto& t) { t.clickVertex(5); },
                 "Нет: у вершины 1 больше нет непосещённых соседей, поэтому она уходит из очереди."},
         AskCase{"dequeue_by_the_button", 6, "Что произойдёт дальше?",
@@ -108,15 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PredictionModeTest, StartStepsAskNothing)
 {
-    click(window->btnStep);
+    click(window->form().btnStep);
     EXPECT_EQ(step(), 1);
     EXPECT_FALSE(window->prediction().questionOpen());
 }
 
 TEST_F(PredictionModeTest, WhatIsNoAnswerIsRefusedWithAHint)
 {
-    click(window->btnStep);
-    click(window->btnStep);
+    click(window->form().btnStep);
+    click(window->form().btnStep);
     ASSERT_TRUE(window->prediction().questionOpen());
     const struct {
         std::function<void()> act;
@@ -126,11 +127,11 @@ TEST_F(PredictionModeTest, WhatIsNoAnswerIsRefusedWithAHint)
         {[&] { type("6"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
         {[&] { type("002"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
         {[&] { type("два"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
-        {[&] { QTest::mouseClick(window->im, Qt::LeftButton, {}, QPoint(240, 240)); },
+        {[&] { QTest::mouseClick(window->form().im, Qt::LeftButton, {}, QPoint(240, 240)); },
          "Щёлкните внутри круга вершины."},
-        {[&] { QTest::mouseClick(window->im2, Qt::LeftButton, {}, QPoint(45, 8)); },
+        {[&] { QTest::mouseClick(window->form().im2, Qt::LeftButton, {}, QPoint(45, 8)); },
          "Голова очереди — первая клетка полосы слева."},
-        {[&] { click(window->btnStep); }, "Сначала ответьте на вопрос."},
+        {[&] { click(window->form().btnStep); }, "Сначала ответьте на вопрос."},
     };
     for (const auto& refusal : refusals) {
         refusal.act();
@@ -145,22 +146,22 @@ TEST_F(PredictionModeTest, WhatIsNoAnswerIsRefusedWithAHint)
 TEST_F(PredictionModeTest, QAnswersThatTheHeadLeaves)
 {
     for (int i = 0; i < 4; ++i)
-        window->revealStep();
+        window->lesson().stepForward();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    click(window->btnStep);
+    click(window->form().btnStep);
     ASSERT_TRUE(window->prediction().questionOpen());
-    window->im->setFocus();
-    QTest::keyClick(window->im, Qt::Key_Q);
+    window->form().im->setFocus();
+    QTest::keyClick(window->form().im, Qt::Key_Q);
     EXPECT_EQ(step(), 5);
-    EXPECT_EQ(window->prediction().scoreText(), "Верно 1 из 1");
+    EXPECT_EQ(FormWording::score(window->prediction()), "Верно 1 из 1");
     window->close();
 }
 
 TEST_F(PredictionModeTest, SwitchedOffMidQuestionTheStepIsShown)
 {
-    click(window->btnStep);
-    click(window->btnStep);
+    click(window->form().btnStep);
+    click(window->form().btnStep);
     ASSERT_TRUE(window->prediction().questionOpen());
     window->actions().predict->setChecked(false);
     EXPECT_EQ(step(), 2);
@@ -171,9 +172,9 @@ TEST_F(PredictionModeTest, SwitchedOffMidQuestionTheStepIsShown)
 
 TEST_F(PredictionModeTest, TheTimerWaitsForEachAnswer)
 {
-    click(window->btnStep);
-    window->tmrAuto->setInterval(1);
-    click(window->btnAuto);
+    click(window->form().btnStep);
+    window->autoRun().tmrAuto->setInterval(1);
+    click(window->form().btnAuto);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->prediction().questionOpen(); }, 2000));
     QTest::qWait(30);
     EXPECT_EQ(step(), 1) << "no step without an answer";
@@ -181,24 +182,24 @@ TEST_F(PredictionModeTest, TheTimerWaitsForEachAnswer)
     EXPECT_EQ(step(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->prediction().questionOpen(); }, 2000));
     EXPECT_EQ(step(), 2);
-    click(window->btnAuto);
+    click(window->form().btnAuto);
 }
 
 TEST_F(PredictionModeTest, ScoreShowsInTheStatusBarAndResets)
 {
-    click(window->btnStep);
-    click(window->btnStep);
+    click(window->form().btnStep);
+    click(window->form().btnStep);
     clickVertex(2);
-    click(window->btnStep);
+    click(window->form().btnStep);
     clickVertex(5);
-    EXPECT_TRUE(window->lblStatus->text().endsWith("Проверь себя: Верно 1 из 2")) << window->lblStatus->text().toStdString();
+    EXPECT_TRUE((&window->statusLine())->text().endsWith("Проверь себя: Верно 1 из 2")) << (&window->statusLine())->text().toStdString();
     EXPECT_EQ(box().lblScore->text(), "Счёт: Верно 1 из 2");
-    window->runToEndOfTraversal();
+    window->navigation().toEndOfTraversal();
     EXPECT_EQ(window->prediction().answered(), 2) << "jumps leave the score alone";
-    window->restart();
+    window->navigation().restart();
     EXPECT_EQ(window->prediction().answered(), 0) << "Заново resets it";
-    click(window->btnStep);
-    click(window->btnStep);
+    click(window->form().btnStep);
+    click(window->form().btnStep);
     clickVertex(2);
     load("2 1 2", "other.txt");
     EXPECT_EQ(window->prediction().answered(), 0) << "a load resets it";
@@ -208,17 +209,17 @@ TEST_F(PredictionModeTest, ShownStatesEqualPlainStepping)
 {
     // Whatever is answered, every step is shown, none skipped or changed.
     StepHistory plain;
-    plain.reset(window->history().stateAt(0));
+    plain.reset(window->lesson().history().stateAt(0));
     int answers = 0;
-    while (!window->history().finished()) {
-        click(window->btnStep);
+    while (!window->lesson().history().finished()) {
+        click(window->form().btnStep);
         if (window->prediction().questionOpen()) {
             type(QString::number(1 + answers++ % 5));
             if (window->prediction().questionOpen())
                 box().btnHeadLeaves->click(); // a number was refused where a vertex or Q fits
         }
         plain.stepForward();
-        ASSERT_EQ(window->graph(), plain.state()) << "at step " << step();
+        ASSERT_EQ(window->lesson().graph(), plain.state()) << "at step " << step();
     }
     EXPECT_EQ(window->prediction().answered(), 51 - 5) << "every step but the five starts";
 }
@@ -232,8 +233,8 @@ TEST_F(PredictionModeTest, TheWindowKeepsItsSizeWhileAsking)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QSize size = window->size();
-    click(window->btnStep);
-    click(window->btnStep);
+    click(window->form().btnStep);
+    click(window->form().btnStep);
     ASSERT_TRUE(window->prediction().questionOpen());
     QApplication::processEvents();
     EXPECT_EQ(window->size(), size);

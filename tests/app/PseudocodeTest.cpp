@@ -26,7 +26,7 @@ protected:
     QStringList marked() const
     {
         QStringList marks;
-        const QListWidget* code = window->panel->algorithm->code;
+        const QListWidget* code = window->panel().algorithm()->code;
         for (int i = 0; i < code->count(); ++i) {
             const QString mark = code->item(i)->data(Qt::UserRole).toString();
             if (mark.isEmpty())
@@ -38,17 +38,17 @@ protected:
         return marks;
     }
 
-    QStringList variables() const { return window->panel->algorithm->lblVariables->text().split('\n'); }
+    QStringList variables() const { return window->panel().algorithm()->lblVariables->text().split('\n'); }
 };
 
 TEST_P(PseudocodeTest, MarksTheLinesTheStepRanAndShowsTheVariables)
 {
     const LinesCase& c = GetParam();
     load(SkippingGraph);
-    window->runToFinish();
-    window->restart();
+    window->navigation().toFinish();
+    window->navigation().restart();
     for (int i = 0; i < c.step; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     EXPECT_EQ(marked(), c.marked);
     EXPECT_EQ(variables(), c.variables);
 }
@@ -102,12 +102,12 @@ TEST_F(PseudocodeTest, StepBackRestoresTheEarlierHighlightAndVariables)
 {
     load(SkippingGraph);
     for (int i = 0; i < 5; ++i)
-        click(window->btnStep);
+        click(window->form().btnStep);
     const QStringList marks = marked();
     const QStringList values = variables();
-    click(window->btnStep);
+    click(window->form().btnStep);
     ASSERT_NE(marked(), marks);
-    window->stepBack();
+    window->navigation().stepBack();
     EXPECT_EQ(marked(), marks);
     EXPECT_EQ(variables(), values);
 }

@@ -1,4 +1,5 @@
 #include "GraphFile.h"
+#include "FormWording.h"
 #include "WindowFixture.h"
 
 #include <QLineEdit>
@@ -11,27 +12,27 @@ using RandomButtonTest = WindowTest;
 
 void Enter(TfrmMain& window, const QString& vertices, const QString& density)
 {
-    window.edtNumOfV->setText(vertices);
-    window.edtE->setText(density);
+    window.form().edtNumOfV->setText(vertices);
+    window.form().edtE->setText(density);
 }
 
 TEST_F(RandomButtonTest, GeneratesSavesLoadsAndReports)
 {
     Enter(*window, "6", "40");
-    click(window->btnRandom);
+    click(window->form().btnRandom);
 
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].caption, "ОК");
     EXPECT_EQ(prompts.messages[0].caption, QString::fromUtf8("\u041e\u041a")) << "Cyrillic letters";
     EXPECT_EQ(prompts.messages[0].text, "Файл \"random1.txt\" успешно сгенерирован и загружен!");
     EXPECT_TRUE(QFile::exists(folder.filePath("random1.txt")));
-    EXPECT_EQ(window->graph().VertexCount, 6);
-    EXPECT_EQ(window->graph().EdgeCount, 6);
-    EXPECT_TRUE(window->btnStep->isEnabled());
-    EXPECT_TRUE(window->btnAuto->isEnabled());
-    EXPECT_EQ(window->im->canvas().pixelColor(0, 0), QColor(Qt::black)) << "cleared as after a load";
+    EXPECT_EQ(window->lesson().graph().VertexCount, 6);
+    EXPECT_EQ(window->lesson().graph().EdgeCount, 6);
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
+    EXPECT_TRUE(window->form().btnAuto->isEnabled());
+    EXPECT_EQ(window->form().im->canvas().pixelColor(0, 0), QColor(Qt::black)) << "cleared as after a load";
 
-    click(window->btnRandom);
+    click(window->form().btnRandom);
     EXPECT_EQ(prompts.messages.back().text, "Файл \"random2.txt\" успешно сгенерирован и загружен!");
 }
 
@@ -49,22 +50,22 @@ class RejectedEntryTest : public WindowTest, public testing::WithParamInterface<
 TEST_P(RejectedEntryTest, ShowsItsMessageAndChangesNothing)
 {
     load("3 1 2 2 3");
-    click(window->btnStep);
-    click(window->btnAuto);
-    const GraphState before = window->graph();
-    const QImage picture = window->im->canvas().copy();
+    click(window->form().btnStep);
+    click(window->form().btnAuto);
+    const GraphState before = window->lesson().graph();
+    const QImage picture = window->form().im->canvas().copy();
 
     Enter(*window, QString::fromUtf8(GetParam().vertices), QString::fromUtf8(GetParam().density));
-    click(window->btnRandom);
+    click(window->form().btnRandom);
 
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].caption, "Ошибка");
     EXPECT_EQ(prompts.messages[0].text, QString::fromUtf8(GetParam().message));
-    EXPECT_EQ(window->graph(), before);
-    EXPECT_EQ(window->im->canvas(), picture);
-    EXPECT_TRUE(window->btnStep->isEnabled());
-    EXPECT_TRUE(window->btnAuto->isEnabled());
-    EXPECT_TRUE(window->tmrAuto->isActive());
+    EXPECT_EQ(window->lesson().graph(), before);
+    EXPECT_EQ(window->form().im->canvas(), picture);
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
+    EXPECT_TRUE(window->form().btnAuto->isEnabled());
+    EXPECT_TRUE(window->autoRun().tmrAuto->isActive());
     EXPECT_TRUE(QDir(folder.path()).entryList({"random*"}).isEmpty());
 }
 
@@ -94,9 +95,9 @@ TEST_F(RandomButtonTest, EdgeValuesAndHexadecimalAreAccepted)
     } cases[] = {{"2", "0", 2, 0}, {"20", "100", 20, 190}, {"$A", "0x32", 10, 22}, {" 3", "+50", 3, 2}};
     for (const auto& c : cases) {
         Enter(*window, c.vertices, c.density);
-        click(window->btnRandom);
-        EXPECT_EQ(window->graph().VertexCount, c.vertexCount) << c.vertices;
-        EXPECT_EQ(window->graph().EdgeCount, c.edgeCount) << c.vertices << " " << c.density;
+        click(window->form().btnRandom);
+        EXPECT_EQ(window->lesson().graph().VertexCount, c.vertexCount) << c.vertices;
+        EXPECT_EQ(window->lesson().graph().EdgeCount, c.edgeCount) << c.vertices << " " << c.density;
         EXPECT_EQ(prompts.messages.back().caption, "ОК");
     }
 }
@@ -104,31 +105,31 @@ TEST_F(RandomButtonTest, EdgeValuesAndHexadecimalAreAccepted)
 TEST_F(RandomButtonTest, FailedWriteShowsOneErrorAndKeepsTheGraph)
 {
     load("3 1 2 2 3");
-    click(window->btnStep);
-    const GraphState before = window->graph();
+    click(window->form().btnStep);
+    const GraphState before = window->lesson().graph();
     // The working folder disappears under the program.
     std::filesystem::remove_all(QFile::encodeName(folder.path()).toStdString());
 
     Enter(*window, "5", "50");
-    click(window->btnRandom);
+    click(window->form().btnRandom);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(prompts.messages[0].caption, TfrmMain::applicationTitle());
+    EXPECT_EQ(prompts.messages[0].caption, FormWording::applicationTitle());
     EXPECT_TRUE(prompts.messages[0].text.contains("random1.txt")) << prompts.messages[0].text.toStdString();
     EXPECT_TRUE(prompts.messages[0].text.endsWith('.'));
-    EXPECT_EQ(window->graph(), before);
-    EXPECT_TRUE(window->btnStep->isEnabled());
+    EXPECT_EQ(window->lesson().graph(), before);
+    EXPECT_TRUE(window->form().btnStep->isEnabled());
 }
 
 TEST_F(RandomButtonTest, WrittenFileMatchesTheLoadedGraph)
 {
-    window->random().seed(77);
+    window->documents().random().seed(77);
     Enter(*window, "8", "30");
-    click(window->btnRandom);
+    click(window->form().btnRandom);
     GraphState reread;
     LoadGraph(reread, QFile::encodeName(folder.filePath("random1.txt")).toStdString());
     EXPECT_EQ(reread.EdgeCount, 8);
-    EXPECT_EQ(reread.Edges, window->graph().Edges);
+    EXPECT_EQ(reread.Edges, window->lesson().graph().Edges);
 }
 
 } // namespace

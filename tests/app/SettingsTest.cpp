@@ -27,9 +27,9 @@ protected:
 
 TEST_F(SettingsTest, WhatTheWindowLeavesComesBack)
 {
-    window->tbTime->setValue(2500);
-    window->edtNumOfV->setText(QStringLiteral("7"));
-    window->edtE->setText(QStringLiteral("35"));
+    window->form().tbTime->setValue(2500);
+    window->form().edtNumOfV->setText(QStringLiteral("7"));
+    window->form().edtE->setText(QStringLiteral("35"));
     window->actions().showPanel->setChecked(false);
     window->actions().showHints->setChecked(true);
     load("2 1 2", QStringLiteral("последний.txt"));
@@ -51,7 +51,7 @@ TEST_F(SettingsTest, WhatTheWindowLeavesComesBack)
     TfrmMain next(otherPrompts);
     next.applySettings(stored);
     EXPECT_EQ(next.currentSettings(), stored);
-    EXPECT_EQ(next.lblms->text(), "2500 ms");
+    EXPECT_EQ(next.form().lblms->text(), "2500 ms");
     EXPECT_FALSE(next.actions().predict->isChecked()) << "prediction mode always starts off";
     next.btnLoadFileClick();
     ASSERT_EQ(otherPrompts.dialogs.size(), 1u);

@@ -2,6 +2,15 @@
 
 #include "ImageView.h"
 #include "MainForm.h"
+#include "AutoRun.h"
+#include "DocumentCommands.h"
+#include "ExplanationPanel.h"
+#include "FormView.h"
+#include "Lesson.h"
+#include "Navigation.h"
+#include "PredictionSession.h"
+#include "StatusLine.h"
+#include "ViewOptions.h"
 #include "Prompts.h"
 
 #include <QApplication>
@@ -132,12 +141,12 @@ protected:
     void load(const std::string& bytes, const QString& name = QStringLiteral("graph.txt"))
     {
         prompts.answers.push_back(WriteFile(QDir(folder.path()), name, bytes));
-        click(window->btnLoadFile);
+        click(window->form().btnLoadFile);
     }
 
     QString cell(int row, int column) const
     {
-        const QTableWidgetItem* item = window->Radiuses->item(row, column);
+        const QTableWidgetItem* item = window->form().Radiuses->item(row, column);
         return item ? item->text() : QString();
     }
 

@@ -48,49 +48,45 @@
     </message>
 </context>
 <context>
+    <name>EditWording</name>
+    <message>
+        <source>Щёлкните вершину, затем другую: ребро между ними появится или исчезнет. Esc — отмена.</source>
+        <translation>Click a vertex, then another: the edge between them appears or disappears. Esc cancels.</translation>
+    </message>
+    <message>
+        <source>Добавлена вершина %1.</source>
+        <translation>Vertex %1 added.</translation>
+    </message>
+    <message>
+        <source>Удалена вершина %1 с её рёбрами.</source>
+        <translation>Vertex %1 removed with its edges.</translation>
+    </message>
+    <message>
+        <source>Добавлено ребро %1–%2.</source>
+        <translation>Edge %1–%2 added.</translation>
+    </message>
+    <message>
+        <source>Удалено ребро %1–%2.</source>
+        <translation>Edge %1–%2 removed.</translation>
+    </message>
+    <message>
+        <source>Ребро %1–%2 не добавлено: в графе не больше %3 рёбер и у вершины не больше %4 соседей.</source>
+        <translation>Edge %1–%2 not added: a graph has at most %3 edges and a vertex at most %4 neighbours.</translation>
+    </message>
+    <message>
+        <source>Больше %1 вершин быть не может.</source>
+        <translation>A graph cannot have more than %1 vertices.</translation>
+    </message>
+    <message>
+        <source>В графе должна остаться хотя бы одна вершина.</source>
+        <translation>A graph must keep at least one vertex.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorWording</name>
     <message>
         <source>Ошибка ввода-вывода %1: %2</source>
         <translation>I/O error %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ExampleGraphs</name>
-    <message>
-        <source>Путь из 6 вершин</source>
-        <translation>Path of 6 vertices</translation>
-    </message>
-    <message>
-        <source>Цикл из 7 вершин</source>
-        <translation>Cycle of 7 vertices</translation>
-    </message>
-    <message>
-        <source>Звезда</source>
-        <translation>Star</translation>
-    </message>
-    <message>
-        <source>Двоичное дерево</source>
-        <translation>Binary tree</translation>
-    </message>
-    <message>
-        <source>Решётка 4×4</source>
-        <translation>4×4 grid</translation>
-    </message>
-    <message>
-        <source>Граф Петерсена</source>
-        <translation>Petersen graph</translation>
-    </message>
-    <message>
-        <source>Две компоненты и изолированная вершина</source>
-        <translation>Two components and an isolated vertex</translation>
-    </message>
-    <message>
-        <source>Полный граф K20</source>
-        <translation>Complete graph K20</translation>
-    </message>
-    <message>
-        <source>Порядок соседей решает, какое дерево строится</source>
-        <translation>Neighbour order decides which tree is built</translation>
     </message>
 </context>
 <context>
@@ -129,73 +125,135 @@
     </message>
 </context>
 <context>
-    <name>FileCommands</name>
+    <name>FormView</name>
     <message>
-        <source>граф.txt</source>
-        <translation>graph.txt</translation>
+        <source>№ вершины</source>
+        <translation>Vertex #</translation>
     </message>
     <message>
-        <source>Текстовые файлы (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
+        <source>Радиус</source>
+        <translation>Radius</translation>
     </message>
     <message>
-        <source>рисунок.png</source>
-        <translation>picture.png</translation>
+        <source>Панель управления</source>
+        <translation>Control panel</translation>
     </message>
     <message>
-        <source>Рисунки PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
+        <source>Загрузить граф из файла</source>
+        <translation>Load graph from file</translation>
     </message>
     <message>
-        <source>протокол.csv</source>
-        <translation>protocol.csv</translation>
+        <source>Случайно</source>
+        <translation>Random</translation>
     </message>
     <message>
-        <source>Таблицы CSV (*.csv)</source>
-        <translation>CSV tables (*.csv)</translation>
+        <source>вершин</source>
+        <translation>vertices</translation>
+    </message>
+    <message>
+        <source>% (плотность)</source>
+        <translation>% (density)</translation>
+    </message>
+    <message>
+        <source>Шаг &gt;&gt;</source>
+        <translation>Step &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
-    <name>GraphEditor</name>
+    <name>FormWording</name>
+    <message>
+        <source>Обход в ширину, диаметр графа, радиус каждой вершины</source>
+        <translation>Breadth-first search, graph diameter, radius of each vertex</translation>
+    </message>
+    <message>
+        <source>Обход из вершины №%1</source>
+        <translation>Traversal from vertex #%1</translation>
+    </message>
+    <message>
+        <source>Обход завершён!
+Диаметр графа: %1</source>
+        <translation>Traversal finished!
+Graph diameter: %1</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>голова</source>
+        <translation>head</translation>
+    </message>
+    <message>
+        <source>хвост</source>
+        <translation>tail</translation>
+    </message>
     <message>
         <source>Новый граф</source>
         <translation>New graph</translation>
     </message>
     <message>
-        <source>Количество вершин (от 1 до %1):</source>
-        <translation>Number of vertices (1 to %1):</translation>
+        <source>Верно %1 из %2</source>
+        <translation>Right %1 of %2</translation>
     </message>
     <message>
-        <source>Больше %1 вершин быть не может.</source>
-        <translation>A graph cannot have more than %1 vertices.</translation>
+        <source> — Проверь себя: %1</source>
+        <translation> — Test yourself: %1</translation>
     </message>
     <message>
-        <source>Добавлена вершина %1.</source>
-        <translation>Vertex %1 added.</translation>
+        <source>Граф не загружен</source>
+        <translation>No graph loaded</translation>
     </message>
     <message>
-        <source>В графе должна остаться хотя бы одна вершина.</source>
-        <translation>A graph must keep at least one vertex.</translation>
+        <source>%1 — вершин: %2, рёбер: %3 — Шаг %4 из %5</source>
+        <translation>%1 — vertices: %2, edges: %3 — Step %4 of %5</translation>
     </message>
     <message>
-        <source>Удалена вершина %1 с её рёбрами.</source>
-        <translation>Vertex %1 removed with its edges.</translation>
+        <source>Путь из 6 вершин</source>
+        <translation>Path of 6 vertices</translation>
     </message>
     <message>
-        <source>Щёлкните вершину, затем другую: ребро между ними появится или исчезнет. Esc — отмена.</source>
-        <translation>Click a vertex, then another: the edge between them appears or disappears. Esc cancels.</translation>
+        <source>Цикл из 7 вершин</source>
+        <translation>Cycle of 7 vertices</translation>
     </message>
     <message>
-        <source>Добавлено ребро %1–%2.</source>
-        <translation>Edge %1–%2 added.</translation>
+        <source>Звезда</source>
+        <translation>Star</translation>
     </message>
     <message>
-        <source>Удалено ребро %1–%2.</source>
-        <translation>Edge %1–%2 removed.</translation>
+        <source>Двоичное дерево</source>
+        <translation>Binary tree</translation>
     </message>
     <message>
-        <source>Ребро %1–%2 не добавлено: в графе не больше %3 рёбер и у вершины не больше %4 соседей.</source>
-        <translation>Edge %1–%2 not added: a graph has at most %3 edges and a vertex at most %4 neighbours.</translation>
+        <source>Решётка 4×4</source>
+        <translation>4×4 grid</translation>
+    </message>
+    <message>
+        <source>Граф Петерсена</source>
+        <translation>Petersen graph</translation>
+    </message>
+    <message>
+        <source>Две компоненты и изолированная вершина</source>
+        <translation>Two components and an isolated vertex</translation>
+    </message>
+    <message>
+        <source>Полный граф K20</source>
+        <translation>Complete graph K20</translation>
+    </message>
+    <message>
+        <source>Порядок соседей решает, какое дерево строится</source>
+        <translation>Neighbour order decides which tree is built</translation>
     </message>
 </context>
 <context>
@@ -476,102 +534,80 @@
     </message>
 </context>
 <context>
-    <name>PredictionMode</name>
+    <name>PromptWording</name>
     <message>
-        <source>Нажмите «Шаг», чтобы получить вопрос.</source>
-        <translation>Press "Step" to get a question.</translation>
+        <source>Ошибка</source>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>Сначала ответьте на вопрос.</source>
-        <translation>Answer the question first.</translation>
+        <source>Неверно задано количество вершин! Максимум: %1 (от %2 до %1)</source>
+        <translation>Invalid number of vertices! Maximum: %1 (from %2 to %1)</translation>
     </message>
     <message>
-        <source>Что произойдёт дальше?</source>
-        <translation>What happens next?</translation>
+        <source>Неверно задана плотность графа! (от 0 до %1)</source>
+        <translation>Invalid graph density! (from 0 to %1)</translation>
     </message>
     <message>
-        <source>Щёлкните вершину, которую обнаружит вершина %1, или введите её номер и нажмите Enter. Если вершина %1 уйдёт из очереди, щёлкните голову очереди в полосе или нажмите Q.</source>
-        <translation>Click the vertex that vertex %1 will discover, or type its number and press Enter. If vertex %1 leaves the queue, click the head of the queue in the strip or press Q.</translation>
+        <source>ОК</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Каков радиус вершины %1?</source>
-        <translation>What is the radius of vertex %1?</translation>
+        <source>Файл "%1" успешно сгенерирован и загружен!</source>
+        <translation>The file "%1" was generated and loaded!</translation>
     </message>
     <message>
-        <source>Введите число и нажмите Enter.</source>
-        <translation>Type a number and press Enter.</translation>
+        <source>О программе</source>
+        <translation>About</translation>
     </message>
     <message>
-        <source>Каков диаметр графа?</source>
-        <translation>What is the diameter of the graph?</translation>
+        <source>Обход в ширину: радиус каждой вершины и диаметр графа.
+Учебная программа, написана в 2026 году.</source>
+        <translation>Breadth-first search: the radius of every vertex and the diameter of the graph.
+A teaching program, written in 2026.</translation>
     </message>
     <message>
-        <source>Здесь нужно число: введите его и нажмите Enter.</source>
-        <translation>A number is needed here: type it and press Enter.</translation>
+        <source>Перетащите в окно один файл графа: %1 — не один файл.</source>
+        <translation>Drop one graph file on the window: %1 is not one file.</translation>
     </message>
     <message>
-        <source>Щёлкните внутри круга вершины.</source>
-        <translation>Click inside a vertex's disk.</translation>
+        <source>Перейти к обходу</source>
+        <translation>Go to a traversal</translation>
     </message>
     <message>
-        <source>Голова очереди — первая клетка полосы слева.</source>
-        <translation>The head of the queue is the first cell of the strip, on the left.</translation>
+        <source>Обход из вершины (от 1 до %1):</source>
+        <translation>Traversal from vertex (1 to %1):</translation>
     </message>
     <message>
-        <source>Введите номер вершины от 1 до %1 (или Q, если голова уйдёт из очереди).</source>
-        <translation>Type a vertex number from 1 to %1 (or Q if the head leaves the queue).</translation>
+        <source>Новый граф</source>
+        <translation>New graph</translation>
     </message>
     <message>
-        <source>Введите число из одной или двух цифр.</source>
-        <translation>Type a number of one or two digits.</translation>
+        <source>Количество вершин (от 1 до %1):</source>
+        <translation>Number of vertices (1 to %1):</translation>
     </message>
     <message>
-        <source>Верно!</source>
-        <translation>Right!</translation>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <source>Неверно.</source>
-        <translation>Wrong.</translation>
+        <source>Рисунки PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
     </message>
     <message>
-        <source>Вы ответили правильно.</source>
-        <translation>Your answer is right.</translation>
+        <source>Таблицы CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
     </message>
     <message>
-        <source>Нет: вершина %1 уже посещена; следующий непосещённый сосед вершины %2 в её списке — %3.</source>
-        <translation>No: vertex %1 is already visited; the next unvisited neighbour in the list of vertex %2 is %3.</translation>
+        <source>граф.txt</source>
+        <translation>graph.txt</translation>
     </message>
     <message>
-        <source>Нет: вершина %1 не соседка вершины %2; следующий непосещённый сосед вершины %2 в её списке — %3.</source>
-        <translation>No: vertex %1 is not a neighbour of vertex %2; the next unvisited neighbour in the list of vertex %2 is %3.</translation>
+        <source>рисунок.png</source>
+        <translation>picture.png</translation>
     </message>
     <message>
-        <source>Нет: вершина %1 тоже непосещённый сосед вершины %2, но в её списке раньше стоит %3.</source>
-        <translation>No: vertex %1 is an unvisited neighbour of vertex %2 too, but %3 comes earlier in its list.</translation>
-    </message>
-    <message>
-        <source>Нет: у вершины %1 ещё есть непосещённый сосед — %2; его она и обнаружит.</source>
-        <translation>No: vertex %1 still has an unvisited neighbour, %2, and discovers it.</translation>
-    </message>
-    <message>
-        <source>Нет: у вершины %1 больше нет непосещённых соседей, поэтому она уходит из очереди.</source>
-        <translation>No: vertex %1 has no unvisited neighbours left, so it leaves the queue.</translation>
-    </message>
-    <message>
-        <source>Нет: радиус вершины %1 равен %2 — это расстояние до вершины %3, найденной последней.</source>
-        <translation>No: the radius of vertex %1 is %2, the distance to vertex %3, found last.</translation>
-    </message>
-    <message>
-        <source>Нет: диаметр равен %1 — наибольший из радиусов в таблице.</source>
-        <translation>No: the diameter is %1, the largest of the radii in the table.</translation>
-    </message>
-    <message>
-        <source>Верно %1 из %2</source>
-        <translation>Right %1 of %2</translation>
-    </message>
-    <message>
-        <source>Счёт: %1</source>
-        <translation>Score: %1</translation>
+        <source>протокол.csv</source>
+        <translation>protocol.csv</translation>
     </message>
 </context>
 <context>
@@ -696,7 +732,99 @@
     </message>
 </context>
 <context>
-    <name>QuestionBox</name>
+    <name>QuestionWording</name>
+    <message>
+        <source>Верно!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Неверно.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Шаг», чтобы получить вопрос.</source>
+        <translation>Press "Step" to get a question.</translation>
+    </message>
+    <message>
+        <source>Каков радиус вершины %1?</source>
+        <translation>What is the radius of vertex %1?</translation>
+    </message>
+    <message>
+        <source>Каков диаметр графа?</source>
+        <translation>What is the diameter of the graph?</translation>
+    </message>
+    <message>
+        <source>Что произойдёт дальше?</source>
+        <translation>What happens next?</translation>
+    </message>
+    <message>
+        <source>Щёлкните вершину, которую обнаружит вершина %1, или введите её номер и нажмите Enter. Если вершина %1 уйдёт из очереди, щёлкните голову очереди в полосе или нажмите Q.</source>
+        <translation>Click the vertex that vertex %1 will discover, or type its number and press Enter. If vertex %1 leaves the queue, click the head of the queue in the strip or press Q.</translation>
+    </message>
+    <message>
+        <source>Введите число и нажмите Enter.</source>
+        <translation>Type a number and press Enter.</translation>
+    </message>
+    <message>
+        <source>Сначала ответьте на вопрос.</source>
+        <translation>Answer the question first.</translation>
+    </message>
+    <message>
+        <source>Здесь нужно число: введите его и нажмите Enter.</source>
+        <translation>A number is needed here: type it and press Enter.</translation>
+    </message>
+    <message>
+        <source>Щёлкните внутри круга вершины.</source>
+        <translation>Click inside a vertex's disk.</translation>
+    </message>
+    <message>
+        <source>Голова очереди — первая клетка полосы слева.</source>
+        <translation>The head of the queue is the first cell of the strip, on the left.</translation>
+    </message>
+    <message>
+        <source>Введите номер вершины от 1 до %1 (или Q, если голова уйдёт из очереди).</source>
+        <translation>Type a vertex number from 1 to %1 (or Q if the head leaves the queue).</translation>
+    </message>
+    <message>
+        <source>Введите число из одной или двух цифр.</source>
+        <translation>Type a number of one or two digits.</translation>
+    </message>
+    <message>
+        <source>Вы ответили правильно.</source>
+        <translation>Your answer is right.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 уже посещена; следующий непосещённый сосед вершины %2 в её списке — %3.</source>
+        <translation>No: vertex %1 is already visited; the next unvisited neighbour in the list of vertex %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 не соседка вершины %2; следующий непосещённый сосед вершины %2 в её списке — %3.</source>
+        <translation>No: vertex %1 is not a neighbour of vertex %2; the next unvisited neighbour in the list of vertex %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 тоже непосещённый сосед вершины %2, но в её списке раньше стоит %3.</source>
+        <translation>No: vertex %1 is an unvisited neighbour of vertex %2 too, but %3 comes earlier in its list.</translation>
+    </message>
+    <message>
+        <source>Нет: у вершины %1 ещё есть непосещённый сосед — %2; его она и обнаружит.</source>
+        <translation>No: vertex %1 still has an unvisited neighbour, %2, and discovers it.</translation>
+    </message>
+    <message>
+        <source>Нет: у вершины %1 больше нет непосещённых соседей, поэтому она уходит из очереди.</source>
+        <translation>No: vertex %1 has no unvisited neighbours left, so it leaves the queue.</translation>
+    </message>
+    <message>
+        <source>Нет: радиус вершины %1 равен %2 — это расстояние до вершины %3, найденной последней.</source>
+        <translation>No: the radius of vertex %1 is %2, the distance to vertex %3, found last.</translation>
+    </message>
+    <message>
+        <source>Нет: диаметр равен %1 — наибольший из радиусов в таблице.</source>
+        <translation>No: the diameter is %1, the largest of the radii in the table.</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Score: %1</translation>
+    </message>
     <message>
         <source>№</source>
         <translation>#</translation>
@@ -783,133 +911,6 @@
     <message>
         <source>Соседи вершины %1 (голова очереди) по порядку списка:</source>
         <translation>Neighbours of vertex %1 (head of the queue) in list order:</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmMain</name>
-    <message>
-        <source>Обход в ширину, диаметр графа, радиус каждой вершины</source>
-        <translation>Breadth-first search, graph diameter, radius of each vertex</translation>
-    </message>
-    <message>
-        <source>Обход из вершины №%1</source>
-        <translation>Traversal from vertex #%1</translation>
-    </message>
-    <message>
-        <source>№ вершины</source>
-        <translation>Vertex #</translation>
-    </message>
-    <message>
-        <source>Радиус</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Панель управления</source>
-        <translation>Control panel</translation>
-    </message>
-    <message>
-        <source>Загрузить граф из файла</source>
-        <translation>Load graph from file</translation>
-    </message>
-    <message>
-        <source>Случайно</source>
-        <translation>Random</translation>
-    </message>
-    <message>
-        <source>вершин</source>
-        <translation>vertices</translation>
-    </message>
-    <message>
-        <source>% (плотность)</source>
-        <translation>% (density)</translation>
-    </message>
-    <message>
-        <source>Шаг &gt;&gt;</source>
-        <translation>Step &gt;&gt;</translation>
-    </message>
-    <message>
-        <source>Стоп</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Авто</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>О программе</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Обход завершён!
-Диаметр графа: %1</source>
-        <translation>Traversal finished!
-Graph diameter: %1</translation>
-    </message>
-    <message>
-        <source>Текстовые файлы (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-    <message>
-        <source>Ошибка</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Перетащите в окно один файл графа: %1 — не один файл.</source>
-        <translation>Drop one graph file on the window: %1 is not one file.</translation>
-    </message>
-    <message>
-        <source>Неверно задано количество вершин! Максимум: %1 (от %2 до %1)</source>
-        <translation>Invalid number of vertices! Maximum: %1 (from %2 to %1)</translation>
-    </message>
-    <message>
-        <source>Неверно задана плотность графа! (от 0 до %1)</source>
-        <translation>Invalid graph density! (from 0 to %1)</translation>
-    </message>
-    <message>
-        <source>ОК</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Файл "%1" успешно сгенерирован и загружен!</source>
-        <translation>The file "%1" was generated and loaded!</translation>
-    </message>
-    <message>
-        <source>Перейти к обходу</source>
-        <translation>Go to a traversal</translation>
-    </message>
-    <message>
-        <source>Обход из вершины (от 1 до %1):</source>
-        <translation>Traversal from vertex (1 to %1):</translation>
-    </message>
-    <message>
-        <source>Обход в ширину: радиус каждой вершины и диаметр графа.
-Учебная программа, написана в 2026 году.</source>
-        <translation>Breadth-first search: the radius of every vertex and the diameter of the graph.
-A teaching program, written in 2026.</translation>
-    </message>
-    <message>
-        <source> — Проверь себя: %1</source>
-        <translation> — Test yourself: %1</translation>
-    </message>
-    <message>
-        <source>Граф не загружен</source>
-        <translation>No graph loaded</translation>
-    </message>
-    <message>
-        <source>%1 — вершин: %2, рёбер: %3 — Шаг %4 из %5</source>
-        <translation>%1 — vertices: %2, edges: %3 — Step %4 of %5</translation>
-    </message>
-    <message>
-        <source>голова</source>
-        <translation>head</translation>
-    </message>
-    <message>
-        <source>хвост</source>
-        <translation>tail</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,9 @@ namespace FormGeometry {
 constexpr QSize ClientSize(737, 521);
 constexpr QSize PictureSize(481, 481);
 constexpr QSize QueueStripSize(721, 17);
+// The tops of the two pictures in the form.
+constexpr int PictureTop = 8;
+constexpr int QueueStripTop = 496;
 constexpr int LblmsRightEdge = 216;
 constexpr int SpeedKeyStep = 50;
 } // namespace FormGeometry

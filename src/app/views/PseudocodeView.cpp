@@ -46,13 +46,6 @@ PseudocodeView::PseudocodeView(QWidget* parent)
     lblVariables->setWordWrap(true);
     lblVariables->setFont(mono);
     layout->addWidget(lblVariables);
-    retranslate();
-}
-
-void PseudocodeView::retranslate()
-{
-    lblHeading->setText(tr("Переменные"));
-    clearHighlights();
 }
 
 void PseudocodeView::clearHighlights()
@@ -66,8 +59,9 @@ void PseudocodeView::clearHighlights()
     }
 }
 
-void PseudocodeView::showMoment(const StepHistory& history)
+void PseudocodeView::render(const StepHistory& history)
 {
+    lblHeading->setText(tr("Переменные"));
     clearHighlights();
     const int step = history.step();
     const StepOutcome* last = step > 0 ? &history.outcomeAt(step) : nullptr;

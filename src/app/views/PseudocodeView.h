@@ -14,8 +14,9 @@ class PseudocodeView : public QWidget {
 public:
     explicit PseudocodeView(QWidget* parent = nullptr);
 
-    void showMoment(const StepHistory& history);
-    void retranslate();
+    // The lines the history's last step ran, and the variables now, in the
+    // language now in use.
+    void render(const StepHistory& history);
 
     QListWidget* code;
     QLabel* lblHeading;

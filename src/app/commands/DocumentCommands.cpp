@@ -1,0 +1,189 @@
+#include "DocumentCommands.h"
+
+#include "CommandRunner.h"
+#include "FormWording.h"
+#include "GraphEdit.h"
+#include "IoError.h"
+#include "Lesson.h"
+#include "PromptWording.h"
+#include "Prompts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace {
+
+// Why a save failed, in the codes and words the loader uses.
+[[noreturn]] void ThrowSaveError(const QString& path, const QString& reason)
+{
+    const QFileInfo file(path);
+    const std::string name = QFile::encodeName(file.fileName()).toStdString();
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        throw SystemIoError(ENOENT, name, FileAction::Create);
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        throw SystemIoError(EACCES, name, FileAction::Create);
+    throw IoError(DiskWriteError,
+                  QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\" (%2); прежний файл не изменён"),
+                  {QFile::encodeName(file.fileName()).toStdString(), reason.toStdString()});
+}
+
+} // namespace
+
+void SaveAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) shows in write() itself.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        ThrowSaveError(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        ThrowSaveError(path, file.errorString());
+}
+
+void SaveImageAtomically(const QString& path, const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    SaveAtomically(path, png);
+}
+
+QString ExamplesFolder()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {QStringLiteral("../share/bfs-tutor/examples"), QStringLiteral("examples")})
+        if (program.exists(candidate))
+            return QDir::cleanPath(program.filePath(candidate));
+    return program.filePath(QStringLiteral("examples"));
+}
+
+DocumentCommands::DocumentCommands(Lesson& lesson, CommandRunner& runner)
+    : lesson_(lesson)
+    , runner_(runner)
+{
+}
+
+void DocumentCommands::loadFile(const QString& path)
+{
+    // Nothing changes unless the whole file is good.
+    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    lesson_.load(text, GraphTitle::file(QFileInfo(path).fileName()), path, false);
+}
+
+void DocumentCommands::open()
+{
+    if (!maybeSave())
+        return;
+    const QString folder = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::currentPath();
+    const QString fileName = runner_.prompts().chooseFileToOpen(&runner_.window(), folder, lastFileName,
+                                                                PromptWording::graphFilter());
+    if (fileName.isEmpty())
+        return;
+    lastFileName = QFileInfo(fileName).fileName();
+    lastFolder = QFileInfo(fileName).absolutePath();
+    loadFile(fileName);
+}
+
+void DocumentCommands::openFile(const QString& fileName)
+{
+    if (!maybeSave())
+        return;
+    lastFileName = QFileInfo(fileName).fileName();
+    loadFile(fileName);
+}
+
+void DocumentCommands::openExample(const char* file)
+{
+    if (!maybeSave())
+        return;
+    const QString name = QString::fromLatin1(file);
+    const QString path = QDir(ExamplesFolder()).filePath(name);
+    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    lesson_.load(text, GraphTitle::example(name), QString(), false);
+}
+
+void DocumentCommands::openRandom(const QString& vertexCountText, const QString& densityText)
+{
+    if (!maybeSave())
+        return;
+    // Both fields are checked before anything changes.
+    Prompts& prompts = runner_.prompts();
+    const auto vertexCount = VertexCountFromText(vertexCountText.toStdString());
+    if (!vertexCount) {
+        prompts.showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
+                            PromptWording::badVertexCount());
+        return;
+    }
+    const auto density = DensityFromText(densityText.toStdString());
+    if (!density) {
+        prompts.showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
+                            PromptWording::badDensity());
+        return;
+    }
+    const std::filesystem::path file =
+        GenerateRandomGraphFile(QFile::encodeName(QDir::currentPath()).toStdString(), *vertexCount, *density, random_);
+    const QString name = QFile::decodeName(file.filename().c_str());
+    loadFile(QDir::current().filePath(name));
+    prompts.showMessage(&runner_.window(), MessageIcon::Information, PromptWording::randomCaption(),
+                        PromptWording::randomWritten(name));
+}
+
+void DocumentCommands::newGraph()
+{
+    if (!maybeSave())
+        return;
+    const auto count = runner_.prompts().askNumber(&runner_.window(), PromptWording::newGraphCaption(),
+                                                   PromptWording::newGraphLabel(), 1, MaxVertices, 5);
+    if (count)
+        lesson_.load(GraphText{.VertexCount = *count, .Edges = {}}, GraphTitle::newGraph(), QString(), true);
+}
+
+QString DocumentCommands::askFileToSave(const QString& startName, const QString& filter, const QString& suffix)
+{
+    if (saveFolder_.isEmpty())
+        saveFolder_ = QDir::currentPath();
+    const QString path =
+        runner_.prompts().chooseFileToSave(&runner_.window(), saveFolder_, startName, filter, suffix);
+    if (!path.isEmpty())
+        saveFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+bool DocumentCommands::saveGraphAs()
+{
+    const QString shown = FormWording::graphTitle(lesson_.title());
+    const QString name = shown.endsWith(QStringLiteral(".txt")) ? shown : PromptWording::defaultGraphName();
+    const QString path = askFileToSave(name, PromptWording::graphFilter(), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return false;
+    const GraphText text = GraphTextOf(lesson_.graph());
+    SaveAtomically(path, QByteArray::fromStdString(FormatGraphText(text.VertexCount, text.Edges)));
+    lesson_.markSaved(path, QFileInfo(path).fileName());
+    return true;
+}
+
+bool DocumentCommands::maybeSave()
+{
+    if (!lesson_.isModified())
+        return true;
+    switch (runner_.prompts().askToSaveChanges(&runner_.window())) {
+    case SaveChoice::Save:
+        try {
+            return saveGraphAs();
+        } catch (const std::exception& error) {
+            runner_.showError(error);
+            return false;
+        }
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}

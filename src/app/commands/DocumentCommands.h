@@ -1,0 +1,56 @@
+#pragma once
+
+#include "RandomGraph.h"
+
+#include <QByteArray>
+#include <QString>
+
+class CommandRunner;
+class Lesson;
+class QImage;
+
+// Writes the bytes to the file all at once: the old file, if any, stays whole
+// until the new one is complete. Throws an IoError that says why it failed.
+void SaveAtomically(const QString& path, const QByteArray& bytes);
+void SaveImageAtomically(const QString& path, const QImage& image);
+
+// Where the example graphs are: beside the program in a build, in share/
+// when installed.
+QString ExamplesFolder();
+
+// The commands that bring a graph into the lesson or write it out: open,
+// the examples, a random graph, a new graph, save, and the question before
+// unsaved edits are lost. None of them runs unless the user may lose
+// nothing by it.
+class DocumentCommands {
+public:
+    DocumentCommands(Lesson& lesson, CommandRunner& runner);
+
+    void open();
+    // A dropped or named file, opened as Открыть does.
+    void openFile(const QString& fileName);
+    void openExample(const char* file);
+    // A random graph from the form's two fields, both checked first.
+    void openRandom(const QString& vertexCountText, const QString& densityText);
+    void newGraph();
+    // True when the graph was saved (false: cancelled).
+    bool saveGraphAs();
+    // Asks whether unsaved edits are saved first; false: call the command off.
+    bool maybeSave();
+
+    // The save dialog, starting where the last file was saved.
+    QString askFileToSave(const QString& startName, const QString& filter, const QString& suffix);
+
+    RandomEngine& random() { return random_; }
+    // Where the open dialog starts, remembered between runs.
+    QString lastFolder;
+    QString lastFileName;
+
+private:
+    void loadFile(const QString& path);
+
+    Lesson& lesson_;
+    CommandRunner& runner_;
+    RandomEngine random_;
+    QString saveFolder_;
+};

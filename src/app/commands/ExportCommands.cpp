@@ -1,0 +1,90 @@
+#include "ExportCommands.h"
+
+#include "DocumentCommands.h"
+#include "FormGeometry.h"
+#include "FormWording.h"
+#include "GraphPicture.h"
+#include "Lesson.h"
+#include "MomentPicture.h"
+#include "PictureHints.h"
+#include "PredictionSession.h"
+#include "PromptWording.h"
+#include "Protocol.h"
+#include "QueueStrip.h"
+#include "ViewOptions.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+
+using namespace FormGeometry;
+
+ExportCommands::ExportCommands(const Lesson& lesson, const PredictionSession& prediction, const ViewOptions& options,
+                               DocumentCommands& documents, qreal devicePixelRatio)
+    : lesson_(lesson)
+    , prediction_(prediction)
+    , options_(options)
+    , documents_(documents)
+    , devicePixelRatio_(devicePixelRatio)
+{
+}
+
+QImage ExportCommands::picture(bool withStrip) const
+{
+    const GraphState& state = lesson_.graph();
+    const int step = lesson_.step();
+    QImage graph = NewCanvas(PictureSize, devicePixelRatio_);
+    PaintMoment(graph, lesson_.history());
+    {
+        QPainter painter(&graph);
+        if (options_.hintsShown())
+            PaintGraphHints(painter, state, step > 0 ? &lesson_.history().outcomeAt(step) : nullptr, PictureSize);
+        if (options_.edgeMode())
+            PaintPickMark(painter, options_.picked(), state.VertexCount, PictureSize);
+    }
+    if (!withStrip)
+        return graph;
+    QImage strip = NewCanvas(QueueStripSize, devicePixelRatio_);
+    PaintQueue(strip, state);
+    if (options_.hintsShown()) {
+        QPainter painter(&strip);
+        PaintQueueHints(painter, state, QueueStripSize, FormWording::queueHead(), FormWording::queueTail());
+    }
+    // The strip is wider than the picture; both keep their pixels, side by
+    // side in their places of the form, with the form's gap between them.
+    const QPoint stripAt(0, QueueStripTop - PictureTop);
+    const QSize size(std::max(graph.width(), strip.width()), int(stripAt.y() * devicePixelRatio_) + strip.height());
+    QImage both(size, QImage::Format_RGB32);
+    both.setDevicePixelRatio(devicePixelRatio_);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(QPoint(0, 0), graph);
+    painter.drawImage(stripAt, strip);
+    return both;
+}
+
+void ExportCommands::savePicture(bool withStrip)
+{
+    const QString path = documents_.askFileToSave(PromptWording::defaultPictureName(), PromptWording::pictureFilter(),
+                                                  QStringLiteral("png"));
+    if (!path.isEmpty())
+        SaveImageAtomically(path, picture(withStrip));
+}
+
+void ExportCommands::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(picture(false));
+}
+
+void ExportCommands::saveProtocol()
+{
+    const QString path = documents_.askFileToSave(PromptWording::defaultProtocolName(),
+                                                  PromptWording::protocolFilter(), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    const StepHistory& history = lesson_.history();
+    const bool withAnswers = prediction_.enabled() || !prediction_.records().empty();
+    const std::map<int, ProtocolAnswer>& answers = prediction_.records();
+    SaveAtomically(path, QByteArray::fromStdString(
+                             FormatProtocol(history, history.step(), withAnswers ? &answers : nullptr)));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+class DocumentCommands;
+class Lesson;
+class PredictionSession;
+class ViewOptions;
+
+// What the lesson hands out: the picture (alone or with the queue strip) as
+// PNG or to the clipboard, and the protocol of the run as CSV. The picture
+// is painted from the lesson, as the screen shows it.
+class ExportCommands {
+public:
+    ExportCommands(const Lesson& lesson, const PredictionSession& prediction, const ViewOptions& options,
+                   DocumentCommands& documents, qreal devicePixelRatio);
+
+    void savePicture(bool withStrip);
+    void copyPicture();
+    void saveProtocol();
+
+    QImage picture(bool withStrip) const;
+
+private:
+    const Lesson& lesson_;
+    const PredictionSession& prediction_;
+    const ViewOptions& options_;
+    DocumentCommands& documents_;
+    qreal devicePixelRatio_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "EditWording.h"
+
+#include <QObject>
+
+class Lesson;
+class ViewOptions;
+
+// Editing the graph in the window (the Правка menu): the edge mode, in
+// which two clicks join or part two vertices, and adding or removing the
+// last vertex. Every edit replaces the lesson's graph, which starts its
+// traversal afresh and marks it unsaved. What an edit did is announced,
+// not written anywhere.
+class GraphEditor : public QObject {
+    Q_OBJECT
+
+public:
+    GraphEditor(Lesson& lesson, ViewOptions& options, QObject* parent = nullptr);
+
+    void addVertex();
+    void removeLastVertex();
+    void setEdgeMode(bool on);
+    // A click on the picture in edge mode: 0 is a click beside every vertex.
+    void clickVertex(int vertex);
+    // Escape in edge mode: lets go of the picked vertex, or leaves the mode.
+    void escape();
+
+signals:
+    void notice(const EditNotice& notice);
+
+private:
+    Lesson& lesson_;
+    ViewOptions& options_;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+
+#include <functional>
+
+class CommandRunner;
+class DocumentCommands;
+class ExportCommands;
+class GraphEditor;
+class Navigation;
+class PredictionSession;
+class QAction;
+class QMenu;
+class QMenuBar;
+class ViewOptions;
+struct CommandState;
+
+// What the window itself does for a menu entry.
+struct WindowCommands {
+    std::function<void()> showHelp;
+    std::function<void()> about;
+    std::function<void()> exit;
+    std::function<void(const QString& language)> setLanguage;
+};
+
+// Everything the menus and keys reach.
+struct Commands {
+    DocumentCommands& documents;
+    Navigation& navigation;
+    GraphEditor& editor;
+    ExportCommands& exports;
+    ViewOptions& options;
+    PredictionSession& prediction;
+    CommandRunner& runner;
+    WindowCommands window;
+};
+
+// The window's commands: each a QAction with its text and keys, created
+// once, put into the menus, bound to a command and enabled exactly when it
+// can act. Each runs through the command runner.
+class MainActions : public QObject {
+    Q_OBJECT
+
+public:
+    MainActions(QMenuBar& menuBar, Commands commands, QObject* parent);
+
+    // Enables what can act now, names the Auto entry after the timer and
+    // ticks the options that are on.
+    void render(const CommandState& state, bool timerRunning);
+    void retranslate();
+    // Checks the language now in use in the language menu.
+    void showLanguage(const QString& code);
+
+    QMenu* fileMenu;
+    QMenu* examplesMenu;
+    QMenu* editMenu;
+    QMenu* traversalMenu;
+    QMenu* viewMenu;
+    QMenu* languageMenu;
+    QMenu* helpMenu;
+
+    QAction* open;
+    QAction* randomGraph;
+    QAction* saveGraph;
+    QAction* savePicture;
+    QAction* savePictureWithQueue;
+    QAction* saveProtocol;
+    QAction* exit;
+    QAction* newGraph;
+    QAction* editEdges;
+    QAction* addVertex;
+    QAction* removeVertex;
+    QAction* copyPicture;
+    QAction* step;
+    QAction* stepBack;
+    QAction* autoRun;
+    QAction* toEndOfTraversal;
+    QAction* toFinish;
+    QAction* goToTraversal;
+    QAction* restart;
+    QAction* predict;
+    QAction* headLeaves;
+    QAction* showPanel;
+    QAction* showHints;
+    QAction* help;
+    QAction* about;
+
+signals:
+    // The form's random button's command: it reads the form's two fields.
+    void randomGraphAsked();
+
+private:
+    QAction* add(QMenu* menu, std::initializer_list<QKeySequence> keys, std::function<void()> command);
+    QAction* addToggle(QMenu* menu, QKeySequence key, std::function<void(bool)> command);
+    void createFileMenu(QMenuBar& menuBar);
+    void createEditMenu(QMenuBar& menuBar);
+    void createTraversalMenu(QMenuBar& menuBar);
+    void createViewMenu(QMenuBar& menuBar);
+
+    Commands commands_;
+    bool timerRunning_ = false;
+};

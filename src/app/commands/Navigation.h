@@ -1,0 +1,35 @@
+#pragma once
+
+class AutoRun;
+class CommandRunner;
+class Lesson;
+class PredictionSession;
+class ViewOptions;
+
+// Moving through the lesson: a step (in prediction mode, its question
+// first), the timer's tick, a step back, the jumps and starting over. Every
+// move other than a step stops a running timer.
+class Navigation {
+public:
+    Navigation(Lesson& lesson, PredictionSession& prediction, AutoRun& autoRun, ViewOptions& options,
+               CommandRunner& runner);
+
+    void step();
+    void tick();
+    void toggleAuto();
+    void stepBack();
+    void toEndOfTraversal();
+    void toFinish();
+    void goToTraversal();
+    void restart();
+    void setPrediction(bool on);
+
+private:
+    void askedForStep(bool byStudent);
+
+    Lesson& lesson_;
+    PredictionSession& prediction_;
+    AutoRun& autoRun_;
+    ViewOptions& options_;
+    CommandRunner& runner_;
+};

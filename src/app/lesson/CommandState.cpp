@@ -1,0 +1,17 @@
+#include "CommandState.h"
+
+CommandState CommandsFor(const LessonFacts& facts)
+{
+    const bool canGoOn = facts.hasGraph && !facts.finished;
+    return {
+        .step = canGoOn,
+        .autoRun = canGoOn || facts.timerRunning,
+        .stepBack = facts.canStepBack,
+        .toEndOfTraversal = canGoOn,
+        .toFinish = canGoOn,
+        .goToTraversal = facts.hasGraph,
+        .restart = facts.canStepBack,
+        .graphCommands = facts.hasGraph,
+        .headLeaves = facts.questionOpen,
+    };
+}

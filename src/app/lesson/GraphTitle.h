@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What the graph on screen is called. It is kept as what it is (a file, an
+// example, a new graph) and worded only when shown, so that it follows a
+// change of language.
+struct GraphTitle {
+    enum class Kind { None, File, Example, NewGraph };
+
+    Kind kind = Kind::None;
+    // File: the file's name as shown ("g5.txt"); Example: the example's file
+    // ("petersen.txt"), by which its title is found.
+    QString name;
+
+    static GraphTitle file(const QString& fileName) { return {Kind::File, fileName}; }
+    static GraphTitle example(const QString& file) { return {Kind::Example, file}; }
+    static GraphTitle newGraph() { return {Kind::NewGraph, {}}; }
+
+    bool operator==(const GraphTitle&) const = default;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Prediction.h"
+#include "Protocol.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+class Lesson;
+
+// "Проверь себя": before each step is shown the student says what it will
+// do. The session holds the open question, the last verdict, the hint for
+// an answer it could not take, and the score; the expected answer and the
+// judgement come from the core. It follows the lesson by itself: any move
+// it did not make drops the open question and the verdict, and a new graph
+// also clears the score. It holds plain facts; the question box words them.
+class PredictionSession : public QObject {
+    Q_OBJECT
+
+public:
+    // Why an answer was not taken; the question stays open.
+    enum class Hint {
+        None,
+        AnswerFirst,      // a step was asked for while the question is open
+        NeedNumber,       // a vertex or the head given where a number is asked
+        ClickInsideDisk,  // a click on the picture beside every vertex
+        HeadIsFirstCell,  // a click on the strip beside its head
+        VertexOutOfRange, // typed text that is no vertex of the graph
+        NeedDigits,       // typed text that is no number of one or two digits
+    };
+    struct Pending {
+        Question question;
+        StepOutcome next;
+    };
+    struct Verdict {
+        Question question;
+        Judgement judgement;
+    };
+
+    explicit PredictionSession(Lesson& lesson, QObject* parent = nullptr);
+
+    bool enabled() const { return enabled_; }
+    // Switched off mid-question, the step is simply shown.
+    void setEnabled(bool on);
+
+    // A step is asked for, by the student or by the timer. In the mode, it
+    // asks the step's question first, and shows the step once it is answered.
+    void step(bool byStudent);
+
+    bool questionOpen() const { return pending_.has_value(); }
+    const std::optional<Pending>& pending() const { return pending_; }
+    const std::optional<Verdict>& verdict() const { return verdict_; }
+    Hint hint() const { return hint_; }
+
+    // The ways to answer: a click on a vertex (0: beside every vertex), the
+    // head leaving (Q, the button), a click on the strip, typed text.
+    void answerVertex(int vertex);
+    void answerHeadLeaves();
+    void answerStrip(bool onHead);
+    void answerTyped(const QString& text);
+
+    void resetScore();
+    int right() const { return right_; }
+    int answered() const { return answered_; }
+    // Each answered step's answer and whether it was right, by step number.
+    const std::map<int, ProtocolAnswer>& records() const { return records_; }
+
+signals:
+    void changed();
+
+private:
+    void judge(const Answer& answer);
+    void setHint(Hint hint);
+    void lessonMoved();
+    void graphReplaced();
+
+    Lesson& lesson_;
+    bool enabled_ = false;
+    bool revealing_ = false;
+    std::optional<Pending> pending_;
+    std::optional<Verdict> verdict_;
+    Hint hint_ = Hint::None;
+    int right_ = 0;
+    int answered_ = 0;
+    std::map<int, ProtocolAnswer> records_;
+};

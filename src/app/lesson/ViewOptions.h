@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class Lesson;
+
+// How the lesson is shown, beside where it stands: the panel, the marks
+// over the pictures, and the edge mode with its picked vertex. A new graph
+// lets go of the picked vertex.
+class ViewOptions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ViewOptions(Lesson& lesson, QObject* parent = nullptr);
+
+    bool panelShown() const { return panelShown_; }
+    bool hintsShown() const { return hintsShown_; }
+    bool edgeMode() const { return edgeMode_; }
+    // The vertex picked in edge mode, 0 for none.
+    int picked() const { return picked_; }
+
+    void setPanelShown(bool shown);
+    void setHintsShown(bool shown);
+    // Either way the picked vertex is let go.
+    void setEdgeMode(bool on);
+    void pick(int vertex);
+
+signals:
+    void changed();
+
+private:
+    template <typename T>
+    void set(T& field, T value);
+
+    bool panelShown_ = true;
+    bool hintsShown_ = false;
+    bool edgeMode_ = false;
+    int picked_ = 0;
+};

@@ -1,0 +1,229 @@
+#include "ExplanationPanel.h"
+
+#include "Lesson.h"
+#include "LegendView.h"
+#include "PredictionSession.h"
+#include "PseudocodeView.h"
+#include "QuestionBox.h"
+#include "StepWording.h"
+#include "ViewOptions.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelWidth = 270;
+enum Tab { ExplanationTab, AlgorithmTab, LegendTab };
+
+QLabel* NewText(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel* NewHeading(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+QScrollArea* NewScroll(QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    return scroll;
+}
+
+} // namespace
+
+ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession& prediction,
+                                   const ViewOptions& options, int height, QWidget* parent)
+    : QDockWidget(parent)
+    , lesson_(lesson)
+    , prediction_(prediction)
+    , options_(options)
+{
+    setFixedHeight(height);
+    setObjectName(QStringLiteral("explanationPanel"));
+    // Part of the window, not a floating tool: only the View menu hides it.
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    setTitleBarWidget(new QWidget(this));
+    setFixedWidth(PanelWidth);
+
+    tabs = new QTabWidget(this);
+    auto* page = new QWidget(tabs);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 6, 6, 6);
+    questionBox = new QuestionBox(prediction, lesson, page);
+    layout->addWidget(questionBox);
+    lblWhatHeading = NewHeading(page);
+    layout->addWidget(lblWhatHeading);
+    lblWhat = NewText(page);
+    layout->addWidget(lblWhat);
+    lblNeighbours = NewText(page);
+    layout->addWidget(lblNeighbours);
+    lblSummary = NewText(page);
+    lblSummary->hide();
+    layout->addWidget(lblSummary);
+    lblLogHeading = NewHeading(page);
+    layout->addWidget(lblLogHeading);
+    log = new QListWidget(page);
+    log->setWordWrap(true);
+    log->setUniformItemSizes(false);
+    log->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(log, 1);
+    log->setMinimumHeight(60);
+    // The panel is exactly as tall as the form: what does not fit scrolls.
+    auto* pageScroll = NewScroll(tabs);
+    pageScroll->setWidget(page);
+    tabs->addTab(pageScroll, QString());
+    tabs->addTab(new QWidget(tabs), QString());
+    tabs->addTab(NewScroll(tabs), QString());
+    tabs->setFocusPolicy(Qt::NoFocus);
+    setWidget(tabs);
+
+    connect(tabs, &QTabWidget::currentChanged, this, &ExplanationPanel::renderTab);
+    connect(&lesson_, &Lesson::graphReplaced, this, &ExplanationPanel::showMoment);
+    connect(&lesson_, &Lesson::moved, this, &ExplanationPanel::showMove);
+    connect(&prediction_, &PredictionSession::changed, this, &ExplanationPanel::showQuestion);
+    connect(&options_, &ViewOptions::changed, this, [this] { renderTab(tabs->currentIndex()); });
+    render();
+}
+
+PseudocodeView* ExplanationPanel::algorithm()
+{
+    if (!algorithm_) {
+        auto* holder = tabs->widget(AlgorithmTab);
+        algorithm_ = new PseudocodeView(holder);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(algorithm_);
+        algorithm_->render(lesson_.history());
+    }
+    return algorithm_;
+}
+
+LegendView* ExplanationPanel::legend()
+{
+    if (!legend_) {
+        auto* scroll = static_cast<QScrollArea*>(tabs->widget(LegendTab));
+        legend_ = new LegendView(scroll);
+        scroll->setWidget(legend_);
+        renderTab(LegendTab);
+    }
+    return legend_;
+}
+
+void ExplanationPanel::render()
+{
+    setWindowTitle(tr("Пояснения"));
+    lblWhatHeading->setText(tr("Что произошло"));
+    lblLogHeading->setText(tr("Журнал шагов"));
+    tabs->setTabText(ExplanationTab, tr("Пояснения"));
+    tabs->setTabText(AlgorithmTab, tr("Алгоритм"));
+    tabs->setTabText(LegendTab, tr("Легенда"));
+    questionBox->render();
+    if (legend_)
+        legend_->update();
+    // The log's sentences are in the old language: word them again.
+    log->clear();
+    showMoment();
+}
+
+void ExplanationPanel::showEvent(QShowEvent* event)
+{
+    showMoment();
+    QDockWidget::showEvent(event);
+}
+
+void ExplanationPanel::showMove(int, int)
+{
+    showMoment();
+}
+
+void ExplanationPanel::showMoment()
+{
+    if (!drawing())
+        return;
+    const StepHistory& history = lesson_.history();
+    const GraphState& state = history.state();
+    const int step = history.step();
+    if (!history.hasGraph())
+        lblWhat->setText(tr("Загрузите граф из файла или создайте случайный, затем делайте шаги."));
+    else if (step == 0)
+        lblWhat->setText(tr("Граф загружен. Первый шаг начнёт обход из вершины 1."));
+    else
+        lblWhat->setText(StepWording::sentence(history.outcomeAt(step), state));
+
+    const QString neighbours = StepWording::neighbourList(state);
+    lblNeighbours->setText(neighbours);
+    lblNeighbours->setVisible(!neighbours.isEmpty());
+
+    if (history.finished()) {
+        lblSummary->setText(
+            StepWording::finishSummary(SummarizeRun(state, history.recordedRadii())).join(QStringLiteral("\n\n")));
+        lblSummary->show();
+    } else {
+        lblSummary->hide();
+    }
+    syncLog();
+    renderTab(tabs->currentIndex());
+}
+
+void ExplanationPanel::showQuestion()
+{
+    questionBox->render();
+    // The mode just switched on, or a question just asked, is read here,
+    // whatever tab was open.
+    const bool open = prediction_.questionOpen();
+    const bool on = prediction_.enabled();
+    if ((open && !questionWasOpen_) || (on && !predictionWasOn_))
+        tabs->setCurrentIndex(ExplanationTab);
+    questionWasOpen_ = open;
+    predictionWasOn_ = on;
+}
+
+// The pseudocode and the legend are built when their tab is first shown,
+// and from then on follow the lesson.
+void ExplanationPanel::renderTab(int index)
+{
+    if (!drawing())
+        return;
+    if (index == AlgorithmTab || algorithm_)
+        algorithm()->render(lesson_.history());
+    if (index == LegendTab || legend_) {
+        const GraphState& state = lesson_.graph();
+        std::set<int> levels{0};
+        for (int v = 1; v <= std::min(state.VertexCount, MaxVertices); ++v)
+            if (state.Visited[v])
+                levels.insert(state.Level[v]);
+        legend()->showLevels(levels);
+        legend()->showHints(options_.hintsShown());
+    }
+}
+
+void ExplanationPanel::syncLog()
+{
+    const StepHistory& history = lesson_.history();
+    const int step = history.step();
+    while (log->count() > step)
+        delete log->takeItem(log->count() - 1);
+    for (int k = log->count() + 1; k <= step; ++k)
+        log->addItem(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
+    // Wrapped lines get their height when laid out: scroll after that.
+    QTimer::singleShot(0, log, [list = log] { list->scrollToBottom(); });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDockWidget>
+
+class Lesson;
+class LegendView;
+class PredictionSession;
+class PseudocodeView;
+class QuestionBox;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class ViewOptions;
+
+// The panel beside the form: the question box, what the last step did, the
+// neighbours of the vertex being expanded, every step so far, the finish
+// summary, the pseudocode and the legend. It shows the lesson and never
+// changes it. While hidden it draws nothing, and it catches up when shown;
+// the pseudocode and the legend are built when first looked at.
+class ExplanationPanel : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // As tall as `height`, whatever it shows, so that the window keeps its size.
+    ExplanationPanel(const Lesson& lesson, const PredictionSession& prediction, const ViewOptions& options,
+                     int height, QWidget* parent);
+
+    // Everything again, in the language now in use.
+    void render();
+
+    PseudocodeView* algorithm();
+    LegendView* legend();
+
+    QTabWidget* tabs;
+    QuestionBox* questionBox;
+    QLabel* lblWhatHeading;
+    QLabel* lblWhat;
+    QLabel* lblNeighbours;
+    QLabel* lblSummary;
+    QLabel* lblLogHeading;
+    QListWidget* log;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool drawing() const { return !isHidden(); }
+    void showMove(int from, int to);
+    void showMoment();
+    void showQuestion();
+    void renderTab(int index);
+    void syncLog();
+
+    const Lesson& lesson_;
+    const PredictionSession& prediction_;
+    const ViewOptions& options_;
+    PseudocodeView* algorithm_ = nullptr;
+    LegendView* legend_ = nullptr;
+    bool questionWasOpen_ = false;
+    bool predictionWasOn_ = false;
+};

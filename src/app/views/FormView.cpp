@@ -1,0 +1,367 @@
+#include "FormView.h"
+
+#include "AutoRun.h"
+#include "CommandState.h"
+#include "FormGeometry.h"
+#include "FormWording.h"
+#include "GraphPicture.h"
+#include "ImageView.h"
+#include "Lesson.h"
+#include "LevelColors.h"
+#include "MomentPicture.h"
+#include "PictureHints.h"
+#include "ProgramIcons.h"
+#include "QueueStrip.h"
+#include "ViewOptions.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTableWidget>
+
+namespace {
+
+using namespace FormGeometry;
+
+QPushButton* NewButton(QWidget* parent, QStyle::StandardPixmap picture, QRect geometry)
+{
+    auto* button = new QPushButton(parent->style()->standardIcon(picture), QString(), parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+// The speed track bar keeps its own keys while it has the focus: there the
+// arrows, the page keys, Home and End move the bar, not the traversal.
+class SliderKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                event->accept();
+                return true;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+FormView::FormView(const Lesson& lesson, const AutoRun& autoRun, const ViewOptions& options, QWidget* parent)
+    : QWidget(parent)
+    , lesson_(lesson)
+    , autoRun_(autoRun)
+    , options_(options)
+{
+    setObjectName(QStringLiteral("form"));
+    setFixedSize(ClientSize);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+
+    createControls();
+    setFocusOrder();
+    retranslate();
+
+    im->onClick = [this](QPoint point) {
+        emit pictureClicked(VertexAt(point, lesson_.graph().VertexCount, PictureSize));
+    };
+    im->setOverlay([this](QPainter& painter) { paintPictureMarks(painter); });
+    im2->onClick = [this](QPoint point) {
+        emit stripClicked(lesson_.graph().QueueLength > 0 && point.x() < QueueCellWidth);
+    };
+    connect(&lesson_, &Lesson::graphReplaced, this, &FormView::showGraphReplaced);
+    connect(&lesson_, &Lesson::moved, this, &FormView::showMove);
+    connect(&autoRun_, &AutoRun::runningChanged, this, [this] { btnAuto->setText(FormWording::autoButton(autoRun_.running())); });
+    connect(&autoRun_, &AutoRun::intervalChanged, this, &FormView::showInterval);
+    connect(&options_, &ViewOptions::changed, this, &FormView::showOptions);
+}
+
+void FormView::createControls()
+{
+    im = new ImageView(PictureSize, this);
+    im->move(8, PictureTop);
+    im2 = new ImageView(QueueStripSize, this);
+    im2->move(8, QueueStripTop);
+
+    // One pixel taller than 33, so that both lines of the finish caption fit.
+    lblNote = NewLabel(this, QString(), QRect(493, 272, 241, 34));
+    lblNote->setFont(ProgramFont(15, true));
+    lblNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblNote->hide();
+
+    createRadiusGrid();
+    createManagementPanel();
+
+    // Named as the handlers and the tests know them.
+    for (auto [control, name] : {std::pair<QObject*, const char*>{im, "im"}, {im2, "im2"}, {lblNote, "lblNote"},
+                                 {Radiuses, "Radiuses"}, {grbManagement, "grbManagement"},
+                                 {btnLoadFile, "btnLoadFile"}, {btnRandom, "btnRandom"}, {edtNumOfV, "edtNumOfV"},
+                                 {lblVNote, "lblVNote"}, {edtE, "edtE"}, {lblENote, "lblENote"}, {btnStep, "btnStep"},
+                                 {btnAuto, "btnAuto"}, {tbTime, "tbTime"}, {lblms, "lblms"}, {btnHelp, "btnHelp"},
+                                 {btnExit, "btnExit"}})
+        control->setObjectName(QLatin1String(name));
+}
+
+// Every text of the form, set again when the language changes.
+void FormView::retranslate()
+{
+    Radiuses->setHorizontalHeaderLabels({tr("№ вершины"), tr("Радиус")});
+    // 66 and 81, unless the key column's title needs a little more.
+    const int keyWidth = std::max(66, Radiuses->horizontalHeader()->sectionSizeHint(0));
+    Radiuses->setColumnWidth(0, keyWidth);
+    Radiuses->setColumnWidth(1, 147 - keyWidth);
+    grbManagement->setTitle(tr("Панель управления"));
+    btnLoadFile->setText(tr("Загрузить граф из файла"));
+    btnRandom->setText(tr("Случайно"));
+    lblVNote->setText(tr("вершин"));
+    lblENote->setText(tr("% (плотность)"));
+    btnStep->setText(tr("Шаг >>"));
+    btnAuto->setText(FormWording::autoButton(autoRun_.running()));
+    btnHelp->setToolTip(tr("О программе"));
+    btnExit->setText(tr("Выход"));
+    showNote();
+    im2->update();
+}
+
+void FormView::createRadiusGrid()
+{
+    Radiuses = new QTableWidget(1, 2, this);
+    Radiuses->setGeometry(536, 312, 153, 177);
+    Radiuses->verticalHeader()->hide();
+    Radiuses->verticalHeader()->setDefaultSectionSize(18);
+    Radiuses->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Radiuses->horizontalHeader()->setStretchLastSection(true);
+    Radiuses->horizontalHeader()->setHighlightSections(false);
+    Radiuses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Radiuses->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Radiuses->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Radiuses->setSelectionMode(QAbstractItemView::SingleSelection);
+    Radiuses->setShowGrid(true);
+    Radiuses->setTabKeyNavigation(false); // Tab leaves the grid, as everywhere else
+    clearRadiusRows();
+}
+
+void FormView::createManagementPanel()
+{
+    grbManagement = new QGroupBox(this);
+    grbManagement->setGeometry(496, 8, 233, 257);
+    QWidget* panel = grbManagement;
+
+    btnLoadFile = NewButton(panel, QStyle::SP_DialogOpenButton, QRect(16, 24, 201, 33));
+    btnRandom = NewButton(panel, QStyle::SP_CustomBase, QRect(16, 56, 105, 41));
+    btnRandom->setIcon(DiceIcon());
+    edtNumOfV = NewEdit(panel, QStringLiteral("20"), QRect(120, 56, 33, 21));
+    lblVNote = NewLabel(panel, QString(), QRect(156, 59, 39, 13));
+    edtE = NewEdit(panel, QStringLiteral("20"), QRect(120, 76, 33, 21));
+    lblENote = NewLabel(panel, QString(), QRect(156, 80, 72, 13));
+
+    btnStep = NewButton(panel, QStyle::SP_MediaSeekForward, QRect(16, 104, 201, 33));
+    btnAuto = NewButton(panel, QStyle::SP_BrowserReload, QRect(16, 136, 201, 33));
+    btnStep->setEnabled(false);
+    btnAuto->setEnabled(false);
+
+    createTrackBar(panel);
+
+    btnHelp = NewButton(panel, QStyle::SP_MessageBoxQuestion, QRect(56, 216, 33, 33));
+    btnHelp->setText(QStringLiteral("?"));
+    btnExit = NewButton(panel, QStyle::SP_DialogCancelButton, QRect(104, 216, 81, 33));
+}
+
+void FormView::createTrackBar(QWidget* panel)
+{
+    tbTime = new QSlider(Qt::Horizontal, panel);
+    tbTime->setGeometry(16, 179, 153, 25);
+    tbTime->setRange(100, 5000);
+    tbTime->setTickPosition(QSlider::TicksBelow);
+    tbTime->setTickInterval(450);
+    // Round values: 50 ms a key, 100 ms a click on the groove, and a drag
+    // snaps to 50 ms before the value changes.
+    tbTime->setSingleStep(SpeedKeyStep);
+    tbTime->setPageStep(2 * SpeedKeyStep);
+    tbTime->setValue(1000);
+    connect(tbTime, &QSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderMove)
+            tbTime->setSliderPosition(
+                (tbTime->sliderPosition() + SpeedKeyStep / 2) / SpeedKeyStep * SpeedKeyStep);
+    });
+    tbTime->installEventFilter(new SliderKeys(this));
+    lblms = new QLabel(QStringLiteral("1000 ms"), panel);
+    lblms->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    placeLblms();
+}
+
+void FormView::setFocusOrder()
+{
+    QWidget* order[] = {btnLoadFile, btnStep, btnAuto, btnHelp, btnExit, tbTime, btnRandom, edtNumOfV, edtE, Radiuses};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    // The picture takes the focus when stepping ends, so that the next Space
+    // lands nowhere; it is never reached by Tab.
+    im->setFocusPolicy(Qt::ClickFocus);
+    im2->setFocusPolicy(Qt::NoFocus);
+}
+
+void FormView::Draw()
+{
+    PaintStep(im->canvas(), lesson_.history());
+    im->update();
+    DrawQueue();
+}
+
+void FormView::DrawQueue()
+{
+    PaintQueue(im2->canvas(), lesson_.graph());
+    im2->update();
+}
+
+void FormView::showGraphReplaced()
+{
+    clearRadiusRows();
+    ClearCanvas(im->canvas(), Qt::black);
+    Draw();
+    showNote();
+}
+
+// One step forward paints what the step changed over the picture of the
+// moment before; any other move paints the moment afresh.
+void FormView::showMove(int from, int to)
+{
+    if (to == from + 1) {
+        const StepOutcome& outcome = lesson_.history().outcomeAt(to);
+        if (outcome.RadiusRecorded)
+            appendRadiusRow(outcome.Source, outcome.Radius);
+        Draw();
+    } else {
+        PaintMoment(im->canvas(), lesson_.history());
+        im->update();
+        DrawQueue();
+        showRadiusRows();
+    }
+    showNote();
+}
+
+void FormView::showNote()
+{
+    lblNote->setText(FormWording::note(lesson_.history()));
+    lblNote->setVisible(lesson_.step() > 0);
+}
+
+void FormView::showCommands(const CommandState& commands)
+{
+    // Stepping may end here: the focus must not fall to the next button,
+    // where the student's next Space would press it.
+    if ((btnStep->hasFocus() && !commands.step) || (btnAuto->hasFocus() && !commands.autoRun))
+        im->setFocus();
+    btnStep->setEnabled(commands.step);
+    btnAuto->setEnabled(commands.autoRun);
+}
+
+void FormView::showOptions()
+{
+    im->update();
+    im2->setOverlay(options_.hintsShown() ? ImageView::Overlay([this](QPainter& p) { paintStripMarks(p); })
+                                          : ImageView::Overlay());
+}
+
+void FormView::showInterval(int milliseconds)
+{
+    lblms->setText(QStringLiteral("%1 ms").arg(milliseconds));
+    placeLblms();
+}
+
+void FormView::paintPictureMarks(QPainter& painter)
+{
+    const GraphState& graph = lesson_.graph();
+    if (options_.hintsShown()) {
+        const int step = lesson_.step();
+        PaintGraphHints(painter, graph, step > 0 ? &lesson_.history().outcomeAt(step) : nullptr, PictureSize);
+    }
+    if (options_.edgeMode())
+        PaintPickMark(painter, options_.picked(), graph.VertexCount, PictureSize);
+}
+
+void FormView::paintStripMarks(QPainter& painter)
+{
+    PaintQueueHints(painter, lesson_.graph(), QueueStripSize, FormWording::queueHead(), FormWording::queueTail());
+}
+
+void FormView::showRadiusRows()
+{
+    clearRadiusRows();
+    for (int step = 1; step <= lesson_.step(); ++step) {
+        const StepOutcome& outcome = lesson_.history().outcomeAt(step);
+        if (outcome.RadiusRecorded)
+            appendRadiusRow(outcome.Source, outcome.Radius);
+    }
+}
+
+void FormView::clearRadiusRows()
+{
+    // An empty grid still shows one empty row, which the first appended
+    // row then takes over.
+    Radiuses->setRowCount(1);
+    for (int column = 0; column < 2; ++column)
+        Radiuses->setItem(0, column, new QTableWidgetItem());
+    gridHasPlaceholderRow_ = true;
+}
+
+void FormView::appendRadiusRow(int vertex, int radius)
+{
+    int row = Radiuses->rowCount();
+    if (gridHasPlaceholderRow_)
+        row = 0;
+    else
+        Radiuses->insertRow(row);
+    gridHasPlaceholderRow_ = false;
+
+    auto* key = new QTableWidgetItem(QString::number(vertex));
+    // The key column looks like the grid's fixed column.
+    key->setBackground(palette().color(QPalette::Button));
+    key->setFlags(Qt::ItemIsEnabled);
+    Radiuses->setItem(row, 0, key);
+    Radiuses->setItem(row, 1, new QTableWidgetItem(QString::number(radius)));
+    Radiuses->scrollToItem(key);
+}
+
+void FormView::placeLblms()
+{
+    // Right-aligned and as wide as its text: the right edge stays put.
+    const int width = lblms->fontMetrics().horizontalAdvance(lblms->text());
+    lblms->setGeometry(LblmsRightEdge - width, 184, width, 13);
+}

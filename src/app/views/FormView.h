@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+
+class AutoRun;
+class ImageView;
+class Lesson;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTableWidget;
+class ViewOptions;
+struct CommandState;
+
+// The form: the two pictures, the control panel, the caption and the radius
+// grid, each control at its place and under its name. It shows the lesson
+// and never changes it: a click on a picture or a control is passed on.
+class FormView : public QWidget {
+    Q_OBJECT
+
+public:
+    FormView(const Lesson& lesson, const AutoRun& autoRun, const ViewOptions& options, QWidget* parent);
+
+    // Paints the graph onto its canvas (without clearing it), then the queue.
+    void Draw();
+    void DrawQueue();
+
+    void showCommands(const CommandState& commands);
+    void retranslate();
+
+    ImageView* im;
+    ImageView* im2;
+    QLabel* lblNote;
+    QTableWidget* Radiuses;
+    QGroupBox* grbManagement;
+    QPushButton* btnLoadFile;
+    QPushButton* btnRandom;
+    QLineEdit* edtNumOfV;
+    QLabel* lblVNote;
+    QLineEdit* edtE;
+    QLabel* lblENote;
+    QPushButton* btnStep;
+    QPushButton* btnAuto;
+    QSlider* tbTime;
+    QLabel* lblms;
+    QPushButton* btnHelp;
+    QPushButton* btnExit;
+
+signals:
+    // A click on the graph picture: the vertex, or 0 beside every vertex.
+    void pictureClicked(int vertex);
+    // A click on the queue strip: on its head cell or elsewhere.
+    void stripClicked(bool onHead);
+
+private:
+    void createControls();
+    void createManagementPanel();
+    void createTrackBar(QWidget* panel);
+    void createRadiusGrid();
+    void setFocusOrder();
+
+    void showGraphReplaced();
+    void showMove(int from, int to);
+    void showNote();
+    void showOptions();
+    void showInterval(int milliseconds);
+    void showRadiusRows();
+    void clearRadiusRows();
+    void appendRadiusRow(int vertex, int radius);
+    void placeLblms();
+    void paintPictureMarks(QPainter& painter);
+    void paintStripMarks(QPainter& painter);
+
+    const Lesson& lesson_;
+    const AutoRun& autoRun_;
+    const ViewOptions& options_;
+    bool gridHasPlaceholderRow_ = true;
+};

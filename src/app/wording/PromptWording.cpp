@@ -1,0 +1,95 @@
+#include "PromptWording.h"
+
+#include "GraphState.h"
+#include "RandomGraph.h"
+
+QString PromptWording::errorCaption()
+{
+    return tr("Ошибка");
+}
+
+QString PromptWording::badVertexCount()
+{
+    return tr("Неверно задано количество вершин! Максимум: %1 (от %2 до %1)").arg(MaxVertices).arg(MinRandomVertices);
+}
+
+QString PromptWording::badDensity()
+{
+    return tr("Неверно задана плотность графа! (от 0 до %1)").arg(MaxDensity);
+}
+
+QString PromptWording::randomCaption()
+{
+    return tr("ОК");
+}
+
+QString PromptWording::randomWritten(const QString& fileName)
+{
+    return tr("Файл \"%1\" успешно сгенерирован и загружен!").arg(fileName);
+}
+
+QString PromptWording::aboutCaption()
+{
+    return tr("О программе");
+}
+
+QString PromptWording::aboutText()
+{
+    return tr("Обход в ширину: радиус каждой вершины и диаметр графа.\n"
+              "Учебная программа, написана в 2026 году.");
+}
+
+QString PromptWording::notOneFile(int count)
+{
+    return tr("Перетащите в окно один файл графа: %1 — не один файл.").arg(count);
+}
+
+QString PromptWording::goToTraversalCaption()
+{
+    return tr("Перейти к обходу");
+}
+
+QString PromptWording::goToTraversalLabel(int vertexCount)
+{
+    return tr("Обход из вершины (от 1 до %1):").arg(vertexCount);
+}
+
+QString PromptWording::newGraphCaption()
+{
+    return tr("Новый граф");
+}
+
+QString PromptWording::newGraphLabel()
+{
+    return tr("Количество вершин (от 1 до %1):").arg(MaxVertices);
+}
+
+QString PromptWording::graphFilter()
+{
+    return tr("Текстовые файлы (*.txt)");
+}
+
+QString PromptWording::pictureFilter()
+{
+    return tr("Рисунки PNG (*.png)");
+}
+
+QString PromptWording::protocolFilter()
+{
+    return tr("Таблицы CSV (*.csv)");
+}
+
+QString PromptWording::defaultGraphName()
+{
+    return tr("граф.txt");
+}
+
+QString PromptWording::defaultPictureName()
+{
+    return tr("рисунок.png");
+}
+
+QString PromptWording::defaultProtocolName()
+{
+    return tr("протокол.csv");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The words of the dialogs and message boxes the commands show.
+class PromptWording {
+    Q_DECLARE_TR_FUNCTIONS(PromptWording)
+
+public:
+    static QString errorCaption();
+    static QString badVertexCount();
+    static QString badDensity();
+    static QString randomCaption();
+    static QString randomWritten(const QString& fileName);
+    static QString aboutCaption();
+    static QString aboutText();
+    static QString notOneFile(int count);
+    static QString goToTraversalCaption();
+    static QString goToTraversalLabel(int vertexCount);
+    static QString newGraphCaption();
+    static QString newGraphLabel();
+
+    static QString graphFilter();
+    static QString pictureFilter();
+    static QString protocolFilter();
+    static QString defaultGraphName();
+    static QString defaultPictureName();
+    static QString defaultProtocolName();
+};

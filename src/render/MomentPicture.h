@@ -1,0 +1,24 @@
+#pragma once
+
+#include "StepHistory.h"
+
+#include <QImage>
+#include <QPainter>
+
+// The graph picture's canvas is never cleared between the steps of one
+// traversal, so what it shows depends on what was painted before. These
+// give the pixels that stepping by hand gives, whichever way the moment
+// was reached.
+
+// Paints the step that led to the history's current moment over the
+// canvas of the moment before: a traversal's start clears it first.
+void PaintStep(QImage& canvas, const StepHistory& history);
+
+// Paints the history's current moment afresh. Within a traversal every
+// paint covers the same disks and rings, and an edge only ever turns from
+// red to blue; so painting the moment the canvas was last cleared, then the
+// moment itself, gives exactly the pixels that painting every step gives.
+void PaintMoment(QImage& canvas, const StepHistory& history);
+
+// The vertex picked in edge mode, ringed over the picture.
+void PaintPickMark(QPainter& painter, int vertex, int vertexCount, QSize pictureSize);
