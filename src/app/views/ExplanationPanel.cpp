@@ -173,13 +173,12 @@ void ExplanationPanel::showMoment()
     lblNeighbours->setText(neighbours);
     lblNeighbours->setVisible(!neighbours.isEmpty());
 
-    if (history.finished()) {
-        lblSummary->setText(
-            StepWording::finishSummary(SummarizeRun(state, history.recordedRadii())).join(QStringLiteral("\n\n")));
-        lblSummary->show();
-    } else {
-        lblSummary->hide();
-    }
+    const QString summary =
+        history.finished()
+            ? StepWording::finishSummary(SummarizeRun(state, history.recordedRadii())).join(QStringLiteral("\n\n"))
+            : QString();
+    lblSummary->setText(summary);
+    lblSummary->setVisible(!summary.isEmpty());
     syncLog();
     renderTab(tabs->currentIndex());
 }
