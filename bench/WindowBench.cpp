@@ -121,8 +121,8 @@ int main(int argc, char** argv)
     const double back = reporter.nanoseconds["BM_StepBackAndRepaintK20"] / 1000;
     const double jump = reporter.nanoseconds["BM_JumpToFinishK20/iterations:20"] / 1000;
     const double bytes = reporter.counters["BM_JumpToFinishK20/iterations:20:history_bytes"];
-    std::printf("\nstep forward + repaint + panel: %.0f us, %.2f of the 2 ms goal\n", forward, forward / 2000);
-    std::printf("step back + repaint + panel: %.0f us, %.2f of the 2 ms goal, %.2f times a step forward\n", back,
+    std::printf("\nstep forward + repaint + panel + status: %.0f us, %.2f of the 0.5 ms goal\n", forward, forward / 500);
+    std::printf("step back + repaint + panel + status: %.0f us, %.2f of the 2 ms goal, %.2f times a step forward\n", back,
                 back / 2000, back / forward);
     std::printf("jump to the finish (801 steps recorded): %.1f ms, %.2f of the 100 ms goal\n", jump / 1000,
                 jump / 100000);

@@ -23,16 +23,24 @@ QPointF Centre(QPoint pixel)
     return QPointF(pixel) + QPointF(0.5, 0.5);
 }
 
-void PaintEdges(QImage& canvas, const GraphState& graph, QSize size)
+// The pixels a line of up to two pixels' width may write.
+QRect LineBounds(QPoint from, QPoint to)
+{
+    return QRect(from, to).normalized().adjusted(-1, -1, 2, 2);
+}
+
+void PaintEdges(QImage& canvas, const GraphState& graph, QSize size, const QRect* clip)
 {
     for (int i = 1; i <= graph.VertexCount; ++i) {
         const QPoint from = VertexPosition(i, graph.VertexCount, size);
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
             const int v = graph.Adjacency[i][slot];
+            const QPoint to = VertexPosition(v, graph.VertexCount, size);
+            if (clip && !clip->intersects(LineBounds(from, to)))
+                continue;
             // Every edge is drawn from both ends, in the same style.
             const bool tree = v <= MaxVertices && graph.TreeEdge[i][v];
-            PaintPixelLine(canvas, from, VertexPosition(v, graph.VertexCount, size),
-                           tree ? qRgb(0, 0, 255) : qRgb(255, 0, 0), tree ? 2 : 1);
+            PaintPixelLine(canvas, from, to, tree ? qRgb(0, 0, 255) : qRgb(255, 0, 0), tree ? 2 : 1, clip);
         }
     }
 }
@@ -100,16 +108,28 @@ void ClearCanvas(QImage& canvas, const QColor& pen)
     painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), Qt::white);
 }
 
-void PaintGraph(QImage& canvas, const GraphState& graph)
+void PaintGraph(QImage& canvas, const GraphState& graph, const QRect* clip)
 {
     if (graph.VertexCount < 1)
         return;
     // Nothing is smoothed: the canvas is painted over again at every step
     // without being cleared, and smoothed edges would grow darker each time.
     const QSize size = LogicalSize(canvas);
-    PaintEdges(canvas, graph, size);
+    PaintEdges(canvas, graph, size, clip);
     QPainter painter(&canvas);
     painter.setFont(NumberFont());
+    if (clip)
+        painter.setClipRect(*clip);
     for (int k = 1; k <= std::min(graph.VertexCount, MaxVertices); ++k)
-        PaintVertex(painter, graph, k, size);
+        if (!clip || clip->intersects(VertexBounds(k, graph.VertexCount, size)))
+            PaintVertex(painter, graph, k, size);
+}
+
+QRect VertexBounds(int vertex, int vertexCount, QSize pictureSize)
+{
+    // The source's ring reaches furthest: its half size, half its pen and a
+    // pixel of rounding; the number with its outline stays well inside.
+    constexpr int Reach = SourceRingHalfSize + RingPenWidth + 1;
+    const QPoint centre = VertexPosition(vertex, vertexCount, pictureSize);
+    return QRect(centre - QPoint(Reach, Reach), centre + QPoint(Reach, Reach));
 }

@@ -30,4 +30,13 @@ void ClearCanvas(QImage& canvas, const QColor& pen);
 // blue and 2 px wide, the others red and 1 px), then every vertex in its
 // level colour with its rings and number. Does not clear the canvas; painting
 // the same state twice gives the same pixels.
-void PaintGraph(QImage& canvas, const GraphState& graph);
+//
+// With a clip (in logical pixels), only the pixels inside it are painted,
+// exactly as the whole paint paints them there: painting a state over the
+// picture of another that differs from it only inside the clip gives the
+// whole paint's pixels at a fraction of its cost.
+void PaintGraph(QImage& canvas, const GraphState& graph, const QRect* clip = nullptr);
+
+// The square around a vertex that holds everything painted for it: its disk,
+// its rings and its number.
+QRect VertexBounds(int vertex, int vertexCount, QSize pictureSize);

@@ -2,12 +2,51 @@
 
 #include "GraphPicture.h"
 
+#include <tuple>
+
+namespace {
+
+// Where the picture of `after` differs from that of `before`: around each
+// vertex whose colour or rings changed, and along each edge that joined the
+// tree. Empty when they look the same.
+QRect ChangedRegion(const GraphState& before, const GraphState& after, QSize size)
+{
+    const int n = std::min(after.VertexCount, MaxVertices);
+    const auto marked = [](const GraphState& s, int v) {
+        return std::tuple(s.Level[v], v == s.CurrentVertex, v == s.StartVertex);
+    };
+    QRect region;
+    for (int v = 1; v <= n; ++v) {
+        if (marked(before, v) != marked(after, v))
+            region |= VertexBounds(v, after.VertexCount, size);
+        for (int w = v + 1; w <= n; ++w)
+            if (before.TreeEdge[v][w] != after.TreeEdge[v][w] || before.TreeEdge[w][v] != after.TreeEdge[w][v])
+                region |= QRect(VertexPosition(v, after.VertexCount, size), VertexPosition(w, after.VertexCount, size))
+                              .normalized()
+                              .adjusted(-2, -2, 3, 3);
+    }
+    return region;
+}
+
+} // namespace
+
 void PaintStep(QImage& canvas, const StepHistory& history)
 {
     const int step = history.step();
-    if (step > 0 && history.outcomeAt(step).Kind == StepKind::Start)
+    if (step > 0 && history.outcomeAt(step).Kind == StepKind::Start) {
         ClearCanvas(canvas, Qt::white);
-    PaintGraph(canvas, history.state());
+        PaintGraph(canvas, history.state());
+        return;
+    }
+    if (step == 0) {
+        PaintGraph(canvas, history.state());
+        return;
+    }
+    // Within a traversal the canvas holds the picture of the step before.
+    const QRect changed =
+        ChangedRegion(history.stateAt(step - 1), history.state(), canvas.deviceIndependentSize().toSize());
+    if (!changed.isEmpty())
+        PaintGraph(canvas, history.state(), &changed);
 }
 
 void PaintMoment(QImage& canvas, const StepHistory& history)
@@ -17,9 +56,13 @@ void PaintMoment(QImage& canvas, const StepHistory& history)
         --cleared;
     // The load draws a black frame; a traversal's start a white one.
     ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white);
-    PaintGraph(canvas, history.stateAt(cleared));
-    if (cleared != history.step())
-        PaintGraph(canvas, history.state());
+    const GraphState start = history.stateAt(cleared);
+    PaintGraph(canvas, start);
+    if (cleared == history.step())
+        return;
+    const QRect changed = ChangedRegion(start, history.state(), canvas.deviceIndependentSize().toSize());
+    if (!changed.isEmpty())
+        PaintGraph(canvas, history.state(), &changed);
 }
 
 void PaintPickMark(QPainter& painter, int vertex, int vertexCount, QSize pictureSize)

@@ -3,6 +3,8 @@
 #include "LevelColors.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 
 QFont NumberFont()
 {
@@ -13,7 +15,7 @@ QFont NumberFont()
     return font;
 }
 
-void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
+void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level)
 {
     const QString text = QString::number(vertex);
     const QFontMetrics metrics = painter.fontMetrics();
@@ -30,4 +32,31 @@ void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
                 painter.drawText(origin + QPoint(dx, dy), text);
     painter.setPen(NumberColor(level));
     painter.drawText(origin, text);
+}
+
+// Every picture repaints every number at every step, and nine passes of text
+// a number are most of a picture's cost: each number is drawn once into a
+// transparent image and copied after that. The copy has exactly the pixels
+// that drawing gives, since the glyphs are not smoothed.
+void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
+{
+    constexpr int Margin = 4; // room for the outline and any overhang of a glyph
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString text = QString::number(vertex);
+    const QSize box(metrics.horizontalAdvance(text), metrics.height());
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(vertex).arg(level).arg(ratio).arg(painter.font().key());
+    static QHash<QString, QImage> drawn;
+    auto found = drawn.constFind(key);
+    if (found == drawn.constEnd()) {
+        QImage image((box + QSize(2 * Margin, 2 * Margin)) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter number(&image);
+        number.setFont(painter.font());
+        PaintNumberDirectly(number, vertex, QPoint(Margin + box.width() / 2, Margin + box.height() / 2), level);
+        found = drawn.insert(key, image);
+    }
+    painter.drawImage(QPoint(centre.x() - box.width() / 2 - Margin, centre.y() - box.height() / 2 - Margin), *found);
+    painter.setPen(NumberColor(level)); // as drawing leaves it
 }

@@ -11,3 +11,6 @@ QFont NumberFont();
 // level with a one-pixel outline, on an opaque background of the level's
 // fill colour. Expects the painter's font to be NumberFont().
 void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level);
+
+// The same, drawn pass by pass: what PaintNumber copies.
+void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level);

@@ -7,25 +7,23 @@ namespace {
 
 class PixelWriter {
 public:
-    explicit PixelWriter(QImage& canvas)
+    PixelWriter(QImage& canvas, QRect clip)
         : bits_(canvas.bits())
         , stride_(canvas.bytesPerLine())
-        , width_(canvas.width())
-        , height_(canvas.height())
+        , clip_(clip & canvas.rect())
     {
     }
 
     void put(int x, int y, QRgb colour)
     {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_)
+        if (clip_.contains(x, y))
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
     }
 
 private:
     uchar* bits_;
     qsizetype stride_;
-    int width_;
-    int height_;
+    QRect clip_;
 };
 
 void Bresenham(PixelWriter& pixels, QPoint from, QPoint to, QRgb colour)
@@ -55,7 +53,7 @@ void Bresenham(PixelWriter& pixels, QPoint from, QPoint to, QRgb colour)
 
 } // namespace
 
-void PaintPixelLine(QImage& canvas, QPoint from, QPoint to, QRgb colour, int width)
+void PaintPixelLine(QImage& canvas, QPoint from, QPoint to, QRgb colour, int width, const QRect* clip)
 {
     const qreal ratio = canvas.devicePixelRatio();
     const QPoint a(qRound(from.x() * ratio), qRound(from.y() * ratio));
@@ -65,7 +63,8 @@ void PaintPixelLine(QImage& canvas, QPoint from, QPoint to, QRgb colour, int wid
     // main direction: downwards for a flat line, rightwards for a steep one.
     const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
     const QPoint shift = flat ? QPoint(0, 1) : QPoint(1, 0);
-    PixelWriter pixels(canvas);
+    const QRect deviceClip = clip ? QRect(clip->topLeft() * ratio, clip->size() * ratio) : canvas.rect();
+    PixelWriter pixels(canvas, deviceClip);
     for (int pass = 0; pass < passes; ++pass)
         Bresenham(pixels, a + pass * shift, b + pass * shift, colour);
 }

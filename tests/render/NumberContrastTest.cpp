@@ -69,3 +69,33 @@ TEST(NumberContrastTest, WithoutTheOutlineSomeLevelsWouldNotRead)
 }
 
 } // namespace
+
+namespace {
+
+// A copied number has exactly the pixels of a drawn one, over any
+// background (a disk, a ring, an edge), at one and two device pixels a pixel.
+TEST(NumberCopyTest, EqualsDrawingEveryNumberAtEveryLevel)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (int level = 0; level <= MaxVertices; ++level) {
+            QImage drawn(QSize(40, 40) * ratio, QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(qRgb(0, 255, 0));
+            {
+                QPainter painter(&drawn);
+                painter.fillRect(QRect(10, 0, 5, 40), Qt::red); // something under the number's margins
+            }
+            QImage copied = drawn.copy();
+            for (int vertex = 1; vertex <= MaxVertices; ++vertex) {
+                for (auto [image, paint] : {std::pair{&drawn, &PaintNumberDirectly}, {&copied, &PaintNumber}}) {
+                    QPainter painter(image);
+                    painter.setFont(NumberFont());
+                    paint(painter, vertex, QPoint(20, 20), level);
+                }
+                ASSERT_EQ(copied, drawn) << "number " << vertex << " at level " << level << ", ratio " << ratio;
+            }
+        }
+    }
+}
+
+} // namespace
