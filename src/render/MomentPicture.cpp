@@ -1,6 +1,7 @@
 #include "MomentPicture.h"
 
 #include "GraphPicture.h"
+#include "PictureHints.h"
 
 #include <tuple>
 
@@ -65,11 +66,15 @@ void PaintMoment(QImage& canvas, const StepHistory& history)
         PaintGraph(canvas, history.state(), &changed);
 }
 
-void PaintPickMark(QPainter& painter, int vertex, int vertexCount, QSize pictureSize)
+void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, int picked, QSize pictureSize)
 {
-    if (vertex < 1 || vertex > vertexCount)
+    const GraphState& graph = history.state();
+    const int step = history.step();
+    if (hints)
+        PaintGraphHints(painter, graph, step > 0 ? &history.outcomeAt(step) : nullptr, pictureSize);
+    if (picked < 1 || picked > graph.VertexCount)
         return;
-    const QPoint centre = VertexPosition(vertex, vertexCount, pictureSize);
+    const QPoint centre = VertexPosition(picked, graph.VertexCount, pictureSize);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

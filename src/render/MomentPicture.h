@@ -20,5 +20,6 @@ void PaintStep(QImage& canvas, const StepHistory& history);
 // moment itself, gives exactly the pixels that painting every step gives.
 void PaintMoment(QImage& canvas, const StepHistory& history);
 
-// The vertex picked in edge mode, ringed over the picture.
-void PaintPickMark(QPainter& painter, int vertex, int vertexCount, QSize pictureSize);
+// What the screen draws over the graph picture: the hints of the history's
+// current moment, when shown, and the vertex picked in edge mode (0: none).
+void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, int picked, QSize pictureSize);

@@ -32,15 +32,12 @@ ExportCommands::ExportCommands(const Lesson& lesson, const PredictionSession& pr
 QImage ExportCommands::picture(bool withStrip) const
 {
     const GraphState& state = lesson_.graph();
-    const int step = lesson_.step();
     QImage graph = NewCanvas(PictureSize, devicePixelRatio_);
     PaintMoment(graph, lesson_.history());
     {
         QPainter painter(&graph);
-        if (options_.hintsShown())
-            PaintGraphHints(painter, state, step > 0 ? &lesson_.history().outcomeAt(step) : nullptr, PictureSize);
-        if (options_.edgeMode())
-            PaintPickMark(painter, options_.picked(), state.VertexCount, PictureSize);
+        PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(),
+                          options_.edgeMode() ? options_.picked() : 0, PictureSize);
     }
     if (!withStrip)
         return graph;

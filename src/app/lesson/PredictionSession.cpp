@@ -17,10 +17,8 @@ void PredictionSession::setEnabled(bool on)
     if (on == enabled_)
         return;
     enabled_ = on;
-    verdict_.reset();
-    hint_ = Hint::None;
     const bool wasOpen = pending_.has_value();
-    pending_.reset();
+    clearQuestion();
     emit changed();
     if (!on && wasOpen)
         lesson_.stepForward();
@@ -130,21 +128,21 @@ void PredictionSession::lessonMoved()
 {
     if (revealing_ || (!pending_ && !verdict_ && hint_ == Hint::None))
         return;
-    pending_.reset();
-    verdict_.reset();
-    hint_ = Hint::None;
+    clearQuestion();
     emit changed();
 }
 
 void PredictionSession::graphReplaced()
 {
+    clearQuestion();
+    resetScore();
+}
+
+void PredictionSession::clearQuestion()
+{
     pending_.reset();
     verdict_.reset();
     hint_ = Hint::None;
-    right_ = 0;
-    answered_ = 0;
-    records_.clear();
-    emit changed();
 }
 
 void PredictionSession::resetScore()

@@ -74,6 +74,7 @@ signals:
 private:
     void judge(const Answer& answer);
     void setHint(Hint hint);
+    void clearQuestion();
     void lessonMoved();
     void graphReplaced();
 

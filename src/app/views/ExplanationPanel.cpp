@@ -98,7 +98,7 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
 
     connect(tabs, &QTabWidget::currentChanged, this, &ExplanationPanel::renderTab);
     connect(&lesson_, &Lesson::graphReplaced, this, &ExplanationPanel::showMoment);
-    connect(&lesson_, &Lesson::moved, this, &ExplanationPanel::showMove);
+    connect(&lesson_, &Lesson::moved, this, &ExplanationPanel::showMoment);
     connect(&prediction_, &PredictionSession::changed, this, &ExplanationPanel::showQuestion);
     connect(&options_, &ViewOptions::changed, this, [this] { renderTab(tabs->currentIndex()); });
     render();
@@ -148,11 +148,6 @@ void ExplanationPanel::showEvent(QShowEvent* event)
 {
     showMoment();
     QDockWidget::showEvent(event);
-}
-
-void ExplanationPanel::showMove(int, int)
-{
-    showMoment();
 }
 
 void ExplanationPanel::showMoment()

@@ -45,7 +45,6 @@ protected:
 
 private:
     bool drawing() const { return !isHidden(); }
-    void showMove(int from, int to);
     void showMoment();
     void showQuestion();
     void renderTab(int index);

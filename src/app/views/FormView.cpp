@@ -307,13 +307,8 @@ void FormView::showInterval(int milliseconds)
 
 void FormView::paintPictureMarks(QPainter& painter)
 {
-    const GraphState& graph = lesson_.graph();
-    if (options_.hintsShown()) {
-        const int step = lesson_.step();
-        PaintGraphHints(painter, graph, step > 0 ? &lesson_.history().outcomeAt(step) : nullptr, PictureSize);
-    }
-    if (options_.edgeMode())
-        PaintPickMark(painter, options_.picked(), graph.VertexCount, PictureSize);
+    PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), options_.edgeMode() ? options_.picked() : 0,
+                      PictureSize);
 }
 
 void FormView::paintStripMarks(QPainter& painter)

@@ -10,8 +10,8 @@ StatusLine::StatusLine(const Lesson& lesson, const PredictionSession& prediction
     , prediction_(prediction)
 {
     setObjectName(QStringLiteral("lblStatus"));
-    for (auto signal : {&Lesson::graphReplaced, &Lesson::titleChanged})
-        connect(&lesson_, signal, this, &StatusLine::render);
+    connect(&lesson_, &Lesson::graphReplaced, this, &StatusLine::render);
+    connect(&lesson_, &Lesson::titleChanged, this, &StatusLine::render);
     connect(&lesson_, &Lesson::moved, this, &StatusLine::render);
     connect(&prediction_, &PredictionSession::changed, this, &StatusLine::render);
     render();
