@@ -324,12 +324,6 @@ void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
 
 void TfrmMain::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
-    if (urls.size() != 1 || !urls[0].isLocalFile()) {
-        runner_->prompts().showMessage(this, MessageIcon::Warning, PromptWording::errorCaption(),
-                                       PromptWording::notOneFile(int(urls.size())));
-        return;
-    }
-    openFile(urls[0].toLocalFile());
+    runner_->run([this, urls = event->mimeData()->urls()] { documents_->openDropped(urls); });
 }

@@ -98,6 +98,16 @@ void DocumentCommands::openFile(const QString& fileName)
     loadFile(fileName);
 }
 
+void DocumentCommands::openDropped(const QList<QUrl>& urls)
+{
+    if (urls.size() != 1 || !urls[0].isLocalFile()) {
+        runner_.prompts().showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
+                                      PromptWording::notOneFile(int(urls.size())));
+        return;
+    }
+    openFile(urls[0].toLocalFile());
+}
+
 void DocumentCommands::openExample(const char* file)
 {
     if (!maybeSave())

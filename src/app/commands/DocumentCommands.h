@@ -3,7 +3,9 @@
 #include "RandomGraph.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 class CommandRunner;
 class Lesson;
@@ -29,6 +31,8 @@ public:
     void open();
     // A dropped or named file, opened as Открыть does.
     void openFile(const QString& fileName);
+    // What was dropped on the window: one local file opens as above.
+    void openDropped(const QList<QUrl>& urls);
     void openExample(const char* file);
     // A random graph from the form's two fields, both checked first.
     void openRandom(const QString& vertexCountText, const QString& densityText);
