@@ -43,6 +43,7 @@ public:
         return {};
     }
     SaveChoice askToSaveChanges(QWidget*) override { return SaveChoice::Discard; }
+    bool confirmLoseScore(QWidget*) override { return true; }
 };
 
 struct K20Window {

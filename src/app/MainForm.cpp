@@ -60,7 +60,7 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     setWindowIcon(WindowIcon());
     setFont(ProgramFont());
 
-    form_ = new FormView(*lesson_, *autoRun_, *options_, this);
+    form_ = new FormView(*lesson_, *autoRun_, *options_, *prediction_, this);
     setCentralWidget(form_);
     panel_ = new ExplanationPanel(*lesson_, *prediction_, *options_, FormGeometry::ClientSize.height(), this);
     addDockWidget(Qt::RightDockWidgetArea, panel_);
@@ -126,10 +126,13 @@ void TfrmMain::connectViews()
     connect(form_, &FormView::stripClicked, this,
             [this](bool onHead) { runner_->run([=, this] { prediction_->answerStrip(onHead); }); });
     QuestionBox* box = panel_->questionBox;
-    connect(box->edtAnswer, &QLineEdit::returnPressed, this,
-            [this, box] { runner_->run([=, this] { prediction_->answerTyped(box->edtAnswer->text()); }); });
+    for (auto signal : {&QuestionBox::answerTyped, &QuestionBox::refusedKey})
+        connect(box, signal, this,
+                [this](const QString& text) { runner_->run([=, this] { prediction_->answerTyped(text); }); });
     connect(box->btnHeadLeaves, &QPushButton::clicked, this,
             [this] { runner_->run([this] { prediction_->answerHeadLeaves(); }); });
+    connect(box->btnTryAgain, &QPushButton::clicked, this, [this] { runner_->run([this] { prediction_->tryAgain(); }); });
+    connect(box->btnShowStep, &QPushButton::clicked, this, [this] { runner_->run([this] { prediction_->showStep(); }); });
     connect(editor_, &GraphEditor::notice, this,
             [this](const EditNotice& notice) { statusBar()->showMessage(EditWording::text(notice), NoticeMilliseconds); });
 
@@ -308,7 +311,9 @@ StoredSettings TfrmMain::currentSettings() const
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (documents_->maybeSave()) {
+    // Answers given in prediction mode are not kept anywhere else.
+    const bool scoreLost = prediction_->hasAnswers() && !runner_->prompts().confirmLoseScore(this);
+    if (!scoreLost && documents_->maybeSave()) {
         autoRun_->stop();
         event->accept();
     } else {

@@ -66,12 +66,13 @@ void PaintMoment(QImage& canvas, const StepHistory& history)
         PaintGraph(canvas, history.state(), &changed);
 }
 
-void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, int picked, QSize pictureSize)
+void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool questionOpen, int picked,
+                       QSize pictureSize)
 {
     const GraphState& graph = history.state();
     const int step = history.step();
     if (hints)
-        PaintGraphHints(painter, graph, step > 0 ? &history.outcomeAt(step) : nullptr, pictureSize);
+        PaintGraphHints(painter, graph, step > 0 ? &history.outcomeAt(step) : nullptr, pictureSize, !questionOpen);
     if (picked < 1 || picked > graph.VertexCount)
         return;
     const QPoint centre = VertexPosition(picked, graph.VertexCount, pictureSize);

@@ -21,5 +21,7 @@ void PaintStep(QImage& canvas, const StepHistory& history);
 void PaintMoment(QImage& canvas, const StepHistory& history);
 
 // What the screen draws over the graph picture: the hints of the history's
-// current moment, when shown, and the vertex picked in edge mode (0: none).
-void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, int picked, QSize pictureSize);
+// current moment, when shown (without what would answer an open question),
+// and the vertex picked in edge mode (0: none).
+void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool questionOpen, int picked,
+                       QSize pictureSize);

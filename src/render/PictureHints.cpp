@@ -67,7 +67,8 @@ void PaintHeadMark(QPainter& painter, QPoint centre)
     painter.drawRect(QRect(centre - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)));
 }
 
-void PaintGraphHints(QPainter& painter, const GraphState& graph, const StepOutcome* lastStep, QSize size)
+void PaintGraphHints(QPainter& painter, const GraphState& graph, const StepOutcome* lastStep, QSize size,
+                     bool unvisitedMarked)
 {
     const int n = std::min(graph.VertexCount, MaxVertices);
     if (n < 1)
@@ -81,6 +82,8 @@ void PaintGraphHints(QPainter& painter, const GraphState& graph, const StepOutco
     for (int v = 1; v <= n; ++v) {
         const QPoint position = VertexPosition(v, graph.VertexCount, size);
         if (!graph.Visited[v] && graph.StartVertex != 0) {
+            if (!unvisitedMarked)
+                continue;
             // Hollow: the rim stays, the inside turns white.
             painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::white);

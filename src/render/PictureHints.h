@@ -11,7 +11,10 @@
 // Over the graph picture: the queue head (the vertex being expanded) in a
 // dashed square, the edge the last step used emphasised, unvisited vertices
 // hollow, and each visited vertex's distance beside it.
-void PaintGraphHints(QPainter& painter, const GraphState& graph, const StepOutcome* lastStep, QSize pictureSize);
+// Without `unvisitedMarked`, unvisited vertices are not marked: with a
+// question open, they would point out the vertex to be found.
+void PaintGraphHints(QPainter& painter, const GraphState& graph, const StepOutcome* lastStep, QSize pictureSize,
+                     bool unvisitedMarked = true);
 
 // Over the queue strip: the head cell framed, and the words naming the two
 // ends of the queue to the right of it. `headWord` and `tailWord` come

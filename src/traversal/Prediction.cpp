@@ -66,3 +66,20 @@ Judgement Judge(const GraphState& before, const StepOutcome& next, const Answer&
             .Answered = answer.Value,
             .Farthest = next.Farthest};
 }
+
+Question LevelQuestionFor(const StepOutcome& next)
+{
+    if (next.Kind != StepKind::Discovery)
+        return {};
+    return {QuestionKind::Level, next.Discovered};
+}
+
+Judgement JudgeLevel(const GraphState& before, const StepOutcome& next, const Answer& answer)
+{
+    const int expected = before.Level[next.From] + 1;
+    const bool right = answer.Kind == Answer::Kind::Number && answer.Value == expected;
+    return {.Why = right ? Reason::Right : Reason::WrongNumber,
+            .Head = next.From,
+            .Expected = expected,
+            .Answered = answer.Value};
+}

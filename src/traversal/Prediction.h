@@ -12,14 +12,17 @@ enum class QuestionKind {
     NextEvent, // a discovery or a dequeue: which vertex is found, or the head leaves
     Radius,    // the dequeue that empties the queue: the source's radius
     Diameter,  // the finish
+    Level,     // after a discovery predicted right: the level the vertex gets
 };
 
 struct Question {
     QuestionKind Kind = QuestionKind::None;
-    int Vertex = 0; // the head (NextEvent) or the source (Radius)
+    int Vertex = 0; // the head (NextEvent), the source (Radius) or the vertex found (Level)
 };
 
 Question QuestionFor(const StepOutcome& next);
+// The second question of a discovery: the level of the vertex it finds.
+Question LevelQuestionFor(const StepOutcome& next);
 
 struct Answer {
     enum class Kind { Vertex, HeadLeaves, Number };
@@ -49,3 +52,6 @@ struct Judgement {
 // `before` is the state the step starts from, `next` what the step does.
 // A step that asks nothing (a start) has no wrong answer.
 Judgement Judge(const GraphState& before, const StepOutcome& next, const Answer& answer);
+// The level question's judgement: the vertex found gets its finder's level
+// plus one.
+Judgement JudgeLevel(const GraphState& before, const StepOutcome& next, const Answer& answer);

@@ -2,7 +2,9 @@
 
 #include "StepHistory.h"
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 // The run as a table for a teacher: CSV in UTF-8, a header row, then one row
@@ -13,14 +15,56 @@
 // numbers separated by spaces; radius only where one was recorded, diameter
 // only at the finish.
 
-// What a student answered before a step, in prediction mode.
-struct ProtocolAnswer {
-    std::string Answer; // the vertex, "head" for the head leaving, or the number
-    bool Right = false;
+// How a question of prediction mode ended.
+enum class AnswerVerdict {
+    Right,        // right at the first try
+    RightLater,   // right after one or more wrong tries
+    Shown,        // the student asked to see the step
+    Wrong,        // answered wrong, and left before trying again
 };
 
+// One question before a step: the first answer given, how many answers it
+// took, and how it ended.
+struct AnswerRecord {
+    std::string FirstAnswer; // the vertex, "head" for the head leaving, or the number
+    int Tries = 1;
+    AnswerVerdict Verdict = AnswerVerdict::Right;
+
+    bool operator==(const AnswerRecord&) const = default;
+};
+
+// What the questions of a kind came to, for the score.
+struct ScoreLine {
+    int Asked = 0;
+    int Right = 0;      // at the first try
+    int RightLater = 0; // after wrong tries
+    int Shown = 0;
+    int Wrong = 0;
+};
+enum class ScoreKind { Discoveries, Dequeues, Levels, Radii, Diameter };
+constexpr int ScoreKinds = 5;
+using Score = std::array<ScoreLine, ScoreKinds>;
+
+// The kind of question a step asks first.
+ScoreKind ScoreKindOf(const StepOutcome& step);
+
+// The questions a step asked: what it does (of the step's kind), and after
+// a discovery predicted right, the level of the vertex found.
+struct ProtocolAnswer {
+    ScoreKind Kind = ScoreKind::Discoveries;
+    std::optional<AnswerRecord> Step;
+    std::optional<AnswerRecord> Level;
+
+    bool operator==(const ProtocolAnswer&) const = default;
+};
+
+// The score of the answers up to step `lastStep`: each question counted once.
+Score ScoreOf(const std::map<int, ProtocolAnswer>& answers, int lastStep);
+
 // Rows for steps 1 to `lastStep` (recorded in the history). With answers,
-// two more columns: answer and verdict (right or wrong), empty where the
-// step asked nothing.
+// more columns: answer, verdict (right, right-later, shown or wrong; empty
+// where the step asked nothing), then tries, level, level_verdict and
+// level_tries; and after a blank line, the score by kind:
+// score,asked,right,right_later,shown,wrong.
 std::string FormatProtocol(const StepHistory& history, int lastStep,
                            const std::map<int, ProtocolAnswer>* answers = nullptr);

@@ -5,6 +5,9 @@
 #include "CommandLine.h"
 #include "DocumentCommands.h"
 #include "FormWording.h"
+#include "QuestionBox.h"
+
+#include <QLineEdit>
 #include "GraphEditor.h"
 #include "GraphPicture.h"
 #include "GraphTexts.h"
@@ -355,11 +358,20 @@ TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
     click(window->form().btnStep);
     click(window->form().btnStep);
     QTest::mouseClick(window->form().im, Qt::LeftButton, {}, VertexPosition(2, 2, window->form().im->size()));
+    QLineEdit* field = window->panel().questionBox->edtAnswer;
+    field->setText("2");
+    QTest::keyClick(field, Qt::Key_Return); // a wrong level
+    window->panel().questionBox->btnTryAgain->click();
+    field->setText("1");
+    QTest::keyClick(field, Qt::Key_Return);
     prompts.saveAnswers.push_back(path(QStringLiteral("p.csv")));
     window->actions().saveProtocol->trigger();
     EXPECT_EQ(ReadAll(path(QStringLiteral("p.csv"))),
-              "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict\n"
-              "1,start,1,,,,1,,,,\n2,discover,1,2,1,,1 2,,,2,right\n");
+              "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict,tries,level,level_verdict,"
+              "level_tries\n"
+              "1,start,1,,,,1,,,,,,,,\n2,discover,1,2,1,,1 2,,,2,right,1,2,right-later,2\n"
+              "\nscore,asked,right,right_later,shown,wrong\n"
+              "discoveries,1,1,0,0,0\ndequeues,0,0,0,0,0\nlevels,1,0,1,0,0\nradii,0,0,0,0,0\ndiameter,0,0,0,0,0\n");
 }
 
 struct ProcessCase {

@@ -52,12 +52,16 @@ struct AskCase {
     std::function<void(PredictionModeTest&)> rightAnswer;
     std::function<void(PredictionModeTest&)> wrongAnswer;
     QString explanation;
+    int level = 0; // a discovery's second question: the level of the vertex found
 
     friend void PrintTo(const AskCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AskTest : public PredictionModeTest, public testing::WithParamInterface<AskCase> {};
 
+// A wrong answer explains itself and may be tried again; a right one shows
+// the step (after a discovery, once its level is said too). Stepping back
+// and answering again adds nothing: each question counts once.
 TEST_P(AskTest, AsksJudgesExplainsAndShowsTheStep)
 {
     const AskCase& c = GetParam();
@@ -66,20 +70,39 @@ TEST_P(AskTest, AsksJudgesExplainsAndShowsTheStep)
         click(window->form().btnStep);
     window->prediction().setEnabled(true);
 
-    for (const bool right : {true, false}) {
-        SCOPED_TRACE(right ? "right" : "wrong");
-        click(window->form().btnStep);
-        EXPECT_EQ(box().lblQuestion->text(), c.question);
-        EXPECT_EQ(step(), c.stepsBefore) << "the step waits for the answer";
-        (right ? c.rightAnswer : c.wrongAnswer)(*this);
-        EXPECT_EQ(step(), c.stepsBefore + 1) << "the answer shows the step";
-        EXPECT_EQ(box().lblQuestion->text(), right ? "Верно!" : "Неверно.");
-        if (!right) {
-            EXPECT_EQ(box().lblFeedback->text(), c.explanation);
-        }
-        window->navigation().stepBack();
+    click(window->form().btnStep);
+    EXPECT_EQ(box().lblQuestion->text(), c.question);
+    EXPECT_EQ(step(), c.stepsBefore) << "the step waits for the answer";
+    c.wrongAnswer(*this);
+    EXPECT_EQ(step(), c.stepsBefore) << "a wrong answer may be tried again";
+    EXPECT_EQ(box().lblFeedback->text(), "Неверно. " + c.explanation);
+    EXPECT_TRUE(box().btnTryAgain->isVisibleTo(&box()) && box().btnShowStep->isVisibleTo(&box()));
+    EXPECT_FALSE(box().edtAnswer->isEnabled());
+    box().btnTryAgain->click();
+    EXPECT_EQ(box().lblQuestion->text(), c.question);
+    EXPECT_TRUE(box().lblFeedback->text().isEmpty()) << "no verdict under a question";
+    c.rightAnswer(*this);
+    if (c.level > 0) {
+        EXPECT_EQ(step(), c.stepsBefore) << "the level is asked first";
+        EXPECT_EQ(box().lblQuestion->text(),
+                  QStringLiteral("Какой уровень получит вершина %1?").arg(window->lesson().history().nextOutcome().Discovered));
+        EXPECT_EQ(box().edtAnswer->placeholderText(), "число");
+        type(QString::number(c.level));
     }
-    EXPECT_EQ(FormWording::score(window->prediction()), "Верно 1 из 2") << "stepping back leaves the score alone";
+    EXPECT_EQ(step(), c.stepsBefore + 1) << "the right answer shows the step";
+    EXPECT_EQ(box().lblQuestion->text(), "Верно!");
+    const ProtocolAnswer first = window->prediction().records().at(step());
+    ASSERT_TRUE(first.Step);
+    EXPECT_EQ(first.Step->Tries, 2);
+    EXPECT_EQ(first.Step->Verdict, AnswerVerdict::RightLater);
+
+    window->navigation().stepBack();
+    click(window->form().btnStep);
+    c.wrongAnswer(*this);
+    box().btnShowStep->click();
+    EXPECT_EQ(step(), c.stepsBefore + 1) << "or the step is shown";
+    EXPECT_EQ(window->prediction().records().at(step()), first) << "the first visit's record stands";
+    EXPECT_EQ(FormWording::score(window->prediction()), QStringLiteral("Верно %1 из %2").arg(c.level > 0).arg(1 + (c.level > 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,13 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AskCase{"discovery_by_click", 1, "Что произойдёт дальше?", [](auto& t) { t.clickVertex(2); },
                 [](auto& t) { t.clickVertex(4); },
-                "Нет: вершина 4 тоже непосещённый сосед вершины 1, но в её списке раньше стоит 2."},
+                "Нет: вершина 4 тоже непосещённый сосед вершины 1, но в её списке раньше стоит 2.", 1},
         AskCase{"discovery_typed", 5, "Что произойдёт дальше?", [](auto& t) { t.type("5"); },
                 [](auto& t) { t.type("3"); },
-                "Нет: вершина 3 уже посещена; следующий непосещённый сосед вершины 2 в её списке — 5."},
+                "Нет: вершина 3 уже посещена; следующий непосещённый сосед вершины 2 в её списке — 5.", 2},
         AskCase{"discovery_but_head_leaves_said", 5, "Что произойдёт дальше?", [](auto& t) { t.clickVertex(5); },
-                [](auto& t) { t.type("q"); },
-                "Нет: у вершины 2 ещё есть непосещённый сосед — 5; его она и обнаружит."},
+                [](auto& t) { t.box().btnHeadLeaves->click(); },
+                "Нет: у вершины 2 ещё есть непосещённый сосед — 5; его она и обнаружит.", 2},
         AskCase{"dequeue_by_the_strip_head", 4, "Что произойдёт дальше?",
                 [](auto& t) { QTest::mouseClick(t.window->form().im2, Qt::LeftButton, {}, QPoint(10, 8)); },
                 [](auto& t) { t.clickVertex(5); },
@@ -126,7 +149,8 @@ TEST_F(PredictionModeTest, WhatIsNoAnswerIsRefusedWithAHint)
         {[&] { type("0"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
         {[&] { type("6"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
         {[&] { type("002"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
-        {[&] { type("два"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
+        {[&] { QTest::keyClicks(box().edtAnswer, "x"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
+        {[&] { QTest::keyClicks(box().edtAnswer, "-"); }, "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди)."},
         {[&] { QTest::mouseClick(window->form().im, Qt::LeftButton, {}, QPoint(240, 240)); },
          "Щёлкните внутри круга вершины."},
         {[&] { QTest::mouseClick(window->form().im2, Qt::LeftButton, {}, QPoint(45, 8)); },
@@ -179,6 +203,9 @@ TEST_F(PredictionModeTest, TheTimerWaitsForEachAnswer)
     QTest::qWait(30);
     EXPECT_EQ(step(), 1) << "no step without an answer";
     clickVertex(2);
+    QTest::qWait(30);
+    EXPECT_EQ(step(), 1) << "nor without the level of the vertex found";
+    type("1");
     EXPECT_EQ(step(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->prediction().questionOpen(); }, 2000));
     EXPECT_EQ(step(), 2);
@@ -190,12 +217,14 @@ TEST_F(PredictionModeTest, ScoreShowsInTheStatusBarAndResets)
     click(window->form().btnStep);
     click(window->form().btnStep);
     clickVertex(2);
+    type("1");
     click(window->form().btnStep);
     clickVertex(5);
-    EXPECT_TRUE((&window->statusLine())->text().endsWith("Проверь себя: Верно 1 из 2")) << (&window->statusLine())->text().toStdString();
-    EXPECT_EQ(box().lblScore->text(), "Счёт: Верно 1 из 2");
+    box().btnShowStep->click();
+    EXPECT_TRUE((&window->statusLine())->text().endsWith("Проверь себя: Верно 2 из 3")) << (&window->statusLine())->text().toStdString();
+    EXPECT_EQ(box().lblScore->text(), "Счёт: Верно 2 из 3");
     window->navigation().toEndOfTraversal();
-    EXPECT_EQ(window->prediction().answered(), 2) << "jumps leave the score alone";
+    EXPECT_EQ(window->prediction().answered(), 3) << "jumps leave the score alone";
     window->navigation().restart();
     EXPECT_EQ(window->prediction().answered(), 0) << "Заново resets it";
     click(window->form().btnStep);
@@ -213,15 +242,25 @@ TEST_F(PredictionModeTest, ShownStatesEqualPlainStepping)
     int answers = 0;
     while (!window->lesson().history().finished()) {
         click(window->form().btnStep);
-        if (window->prediction().questionOpen()) {
+        // Wrong answers are tried again once, then the step is shown.
+        for (int tries = 0; window->prediction().questionOpen() && tries < 8; ++tries) {
+            if (window->prediction().choosing()) {
+                (tries < 3 ? box().btnTryAgain : box().btnShowStep)->click();
+                continue;
+            }
             type(QString::number(1 + answers++ % 5));
-            if (window->prediction().questionOpen())
+            if (window->prediction().questionOpen() && !window->prediction().choosing()
+                && window->prediction().hint() != PredictionSession::Hint::None)
                 box().btnHeadLeaves->click(); // a number was refused where a vertex or Q fits
         }
+        ASSERT_FALSE(window->prediction().questionOpen());
         plain.stepForward();
         ASSERT_EQ(window->lesson().graph(), plain.state()) << "at step " << step();
     }
-    EXPECT_EQ(window->prediction().answered(), 51 - 5) << "every step but the five starts";
+    int steps = 0;
+    for (const auto& [step, answer] : window->prediction().records())
+        steps += answer.Step.has_value();
+    EXPECT_EQ(steps, 51 - 5) << "every step but the five starts asked once";
 }
 
 } // namespace

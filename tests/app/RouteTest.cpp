@@ -268,21 +268,40 @@ INSTANTIATE_TEST_SUITE_P(
                       d.load(Skipping);
                       Predict(d);
                       d.steps(2);
-                      d.answer("4");
+                      d.answer("2");
+                      d.answer("1");
                       d.steps(1);
-                      d.answer("3");
+                      d.answer("4");
                       d.actions().toEndOfTraversal->trigger();
                   },
                   [](Driven& d) {
                       d.load(Skipping);
                       Predict(d);
                       d.steps(2);
-                      d.answer("4");
+                      d.answer("2");
+                      d.answer("1");
                       d.steps(1);
-                      d.answer("3");
+                      d.answer("4");
                       Unpredict(d);
                       d.steps(7);
                       Predict(d);
+                  }},
+        RouteCase{"prediction_retry_after_a_wrong_answer",
+                  [](Driven& d) {
+                      d.load(Skipping);
+                      Predict(d);
+                      d.steps(2);
+                      d.answer("4");
+                      d.window->panel().questionBox->btnTryAgain->click();
+                  },
+                  [](Driven& d) {
+                      d.load(Skipping);
+                      Predict(d);
+                      d.steps(2);
+                      d.answer("4");
+                      d.window->panel().questionBox->btnShowStep->click();
+                      d.actions().stepBack->trigger();
+                      d.steps(1);
                   }},
         RouteCase{"prediction_off_after_answers_and_a_step_back",
                   [](Driven& d) {

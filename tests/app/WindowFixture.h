@@ -89,6 +89,15 @@ public:
         return choice;
     }
 
+    // Closing with answers given: agreed unless a test says otherwise.
+    bool loseScore = true;
+    int scoreQuestions = 0;
+    bool confirmLoseScore(QWidget*) override
+    {
+        ++scoreQuestions;
+        return loseScore;
+    }
+
     std::optional<int> askNumber(QWidget*, const QString&, const QString& label, int minimum, int maximum,
                                  int) override
     {

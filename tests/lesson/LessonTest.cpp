@@ -72,6 +72,9 @@ TEST(LessonTest, PredictionFollowsTheLesson)
     EXPECT_EQ(lesson.step(), 1) << "the step waits for the answer";
 
     session.answerTyped("2");
+    ASSERT_TRUE(session.questionOpen()) << "a discovery found right asks for the level";
+    EXPECT_EQ(session.pending()->question.Kind, QuestionKind::Level);
+    session.answerTyped("1");
     EXPECT_EQ(lesson.step(), 2);
     ASSERT_TRUE(session.verdict());
     EXPECT_TRUE(session.verdict()->judgement.right());
@@ -80,7 +83,7 @@ TEST(LessonTest, PredictionFollowsTheLesson)
 
     lesson.stepBack();
     EXPECT_FALSE(session.questionOpen()) << "a move it did not make drops the question";
-    EXPECT_EQ(session.answered(), 1);
+    EXPECT_EQ(session.answered(), 2);
     lesson.load(Skipping, GraphTitle::newGraph(), {}, true);
     EXPECT_EQ(session.answered(), 0) << "a new graph starts a new score";
 }

@@ -41,16 +41,32 @@ TEST(ProtocolTest, TheFinishCarriesTheDiameter)
         << csv;
 }
 
-TEST(ProtocolTest, AnswersAddTwoColumns)
+// Each question once: the first answer, the tries it took and how it ended;
+// then the score by kind, which counts the same records.
+TEST(ProtocolTest, AnswersAddTheirColumnsAndTheScore)
 {
     const StepHistory history = WholeRun("2 1 2");
-    const std::map<int, ProtocolAnswer> answers = {{2, {"2", true}}, {4, {"3", false}}};
+    const std::map<int, ProtocolAnswer> answers = {
+        {2, {ScoreKind::Discoveries, AnswerRecord{"2", 1, AnswerVerdict::Right},
+             AnswerRecord{"3", 2, AnswerVerdict::RightLater}}},
+        {3, {ScoreKind::Dequeues, AnswerRecord{"2", 2, AnswerVerdict::Shown}, {}}},
+        {4, {ScoreKind::Radii, AnswerRecord{"3", 1, AnswerVerdict::Wrong}, {}}}};
     const std::string csv = FormatProtocol(history, 4, &answers);
-    EXPECT_EQ(csv, "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict\n"
-                   "1,start,1,,,,1,,,,\n"
-                   "2,discover,1,2,1,,1 2,,,2,right\n"
-                   "3,dequeue,1,1,,,2,,,,\n"
-                   "4,dequeue,1,2,,1,,1,,3,wrong\n");
+    EXPECT_EQ(csv, "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict,tries,level,"
+                   "level_verdict,level_tries\n"
+                   "1,start,1,,,,1,,,,,,,,\n"
+                   "2,discover,1,2,1,,1 2,,,2,right,1,3,right-later,2\n"
+                   "3,dequeue,1,1,,,2,,,2,shown,2,,,\n"
+                   "4,dequeue,1,2,,1,,1,,3,wrong,1,,,\n"
+                   "\n"
+                   "score,asked,right,right_later,shown,wrong\n"
+                   "discoveries,1,1,0,0,0\n"
+                   "dequeues,1,0,0,1,0\n"
+                   "levels,1,0,1,0,0\n"
+                   "radii,1,0,0,0,1\n"
+                   "diameter,0,0,0,0,0\n");
+    const Score score = ScoreOf(answers, 3);
+    EXPECT_EQ(score[int(ScoreKind::Radii)].Asked, 0) << "answers after the last step are not counted";
 }
 
 TEST(ProtocolTest, NothingStepped)

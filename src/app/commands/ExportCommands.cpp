@@ -36,7 +36,7 @@ QImage ExportCommands::picture(bool withStrip) const
     PaintMoment(graph, lesson_.history());
     {
         QPainter painter(&graph);
-        PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(),
+        PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.questionOpen(),
                           options_.edgeMode() ? options_.picked() : 0, PictureSize);
     }
     if (!withStrip)

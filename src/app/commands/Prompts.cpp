@@ -1,5 +1,8 @@
 #include "Prompts.h"
 
+#include "FormWording.h"
+#include "QuestionWording.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -66,4 +69,11 @@ SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)
     return answer == QMessageBox::Save ? SaveChoice::Save
            : answer == QMessageBox::Discard ? SaveChoice::Discard
                                             : SaveChoice::Cancel;
+}
+
+bool QtPrompts::confirmLoseScore(QWidget* parent)
+{
+    return QMessageBox::question(parent, FormWording::applicationTitle(), QuestionWording::loseScoreQuestion(),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }

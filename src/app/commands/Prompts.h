@@ -35,6 +35,10 @@ public:
     // Whether unsaved changes to the graph are saved first, dropped, or the
     // command is called off.
     virtual SaveChoice askToSaveChanges(QWidget* parent) = 0;
+
+    // Whether the program may close though the answers of prediction mode
+    // will be lost.
+    virtual bool confirmLoseScore(QWidget* parent) = 0;
 };
 
 // The real dialogs.
@@ -48,4 +52,5 @@ public:
     QString chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName, const QString& filter,
                              const QString& suffix) override;
     SaveChoice askToSaveChanges(QWidget* parent) override;
+    bool confirmLoseScore(QWidget* parent) override;
 };

@@ -41,16 +41,33 @@ void PredictionSession::step(bool byStudent)
         lesson_.stepForward();
         return;
     }
+    ask(question, next);
+}
+
+void PredictionSession::ask(const Question& question, const StepOutcome& next)
+{
     // A new question: the last verdict was about another one.
+    ++asked_;
     pending_ = Pending{question, next};
+    const auto found = records_.find(lesson_.step() + 1);
+    pending_->answeredBefore =
+        found != records_.end()
+        && (question.Kind == QuestionKind::Level ? found->second.Level : found->second.Step).has_value();
     verdict_.reset();
     hint_ = Hint::None;
     emit changed();
 }
 
+std::optional<AnswerRecord>& PredictionSession::recordOf(const Pending& pending)
+{
+    ProtocolAnswer& answers = records_[lesson_.step() + 1];
+    answers.Kind = ScoreKindOf(pending.next);
+    return pending.question.Kind == QuestionKind::Level ? answers.Level : answers.Step;
+}
+
 void PredictionSession::answerVertex(int vertex)
 {
-    if (!pending_)
+    if (!pending_ || pending_->choosing)
         return;
     if (pending_->question.Kind != QuestionKind::NextEvent)
         setHint(Hint::NeedNumber);
@@ -62,7 +79,7 @@ void PredictionSession::answerVertex(int vertex)
 
 void PredictionSession::answerHeadLeaves()
 {
-    if (!pending_)
+    if (!pending_ || pending_->choosing)
         return;
     if (pending_->question.Kind != QuestionKind::NextEvent)
         setHint(Hint::NeedNumber);
@@ -72,7 +89,7 @@ void PredictionSession::answerHeadLeaves()
 
 void PredictionSession::answerStrip(bool onHead)
 {
-    if (!pending_)
+    if (!pending_ || pending_->choosing)
         return;
     if (onHead)
         answerHeadLeaves();
@@ -82,7 +99,7 @@ void PredictionSession::answerStrip(bool onHead)
 
 void PredictionSession::answerTyped(const QString& typed)
 {
-    if (!pending_)
+    if (!pending_ || pending_->choosing)
         return;
     const QString text = typed.trimmed();
     const bool nextEvent = pending_->question.Kind == QuestionKind::NextEvent;
@@ -103,15 +120,62 @@ void PredictionSession::answerTyped(const QString& typed)
 
 void PredictionSession::judge(const Answer& answer)
 {
-    const Judgement judgement = Judge(lesson_.graph(), pending_->next, answer);
-    verdict_ = Verdict{pending_->question, judgement};
-    pending_.reset();
+    Pending& pending = *pending_;
+    const Judgement judgement = pending.question.Kind == QuestionKind::Level
+                                    ? JudgeLevel(lesson_.graph(), pending.next, answer)
+                                    : Judge(lesson_.graph(), pending.next, answer);
+    ++pending.tries;
+    verdict_ = Verdict{pending.question, judgement};
     hint_ = Hint::None;
-    ++answered_;
-    if (judgement.right())
-        ++right_;
-    records_[lesson_.step() + 1] = {
-        answer.Kind == Answer::Kind::HeadLeaves ? std::string("head") : std::to_string(answer.Value), judgement.right()};
+    if (!pending.answeredBefore) {
+        std::optional<AnswerRecord>& record = recordOf(pending);
+        if (!record)
+            record = AnswerRecord{.FirstAnswer = answer.Kind == Answer::Kind::HeadLeaves ? std::string("head")
+                                                                                         : std::to_string(answer.Value)};
+        record->Tries = pending.tries;
+        record->Verdict = !judgement.right()  ? AnswerVerdict::Wrong
+                          : pending.tries == 1 ? AnswerVerdict::Right
+                                               : AnswerVerdict::RightLater;
+    }
+    if (!judgement.right()) {
+        pending.choosing = true;
+        emit changed();
+        return;
+    }
+    // A discovery predicted right asks, before it is shown, the level the
+    // vertex found will get.
+    if (pending.question.Kind == QuestionKind::NextEvent && pending.next.Kind == StepKind::Discovery) {
+        const Verdict right = *verdict_;
+        ask(LevelQuestionFor(pending.next), pending.next);
+        verdict_ = right;
+        emit changed();
+        return;
+    }
+    reveal();
+}
+
+void PredictionSession::tryAgain()
+{
+    if (!choosing())
+        return;
+    pending_->choosing = false;
+    ++asked_;
+    verdict_.reset();
+    emit changed();
+}
+
+void PredictionSession::showStep()
+{
+    if (!choosing())
+        return;
+    if (!pending_->answeredBefore)
+        recordOf(*pending_)->Verdict = AnswerVerdict::Shown;
+    reveal();
+}
+
+void PredictionSession::reveal()
+{
+    pending_.reset();
     emit changed();
     revealing_ = true;
     lesson_.stepForward();
@@ -147,8 +211,27 @@ void PredictionSession::clearQuestion()
 
 void PredictionSession::resetScore()
 {
-    right_ = 0;
-    answered_ = 0;
     records_.clear();
     emit changed();
+}
+
+Score PredictionSession::score() const
+{
+    return ScoreOf(records_, lesson_.history().totalSteps());
+}
+
+int PredictionSession::right() const
+{
+    int right = 0;
+    for (const ScoreLine& line : score())
+        right += line.Right;
+    return right;
+}
+
+int PredictionSession::answered() const
+{
+    int asked = 0;
+    for (const ScoreLine& line : score())
+        asked += line.Asked;
+    return asked;
 }

@@ -34,6 +34,13 @@ public:
     struct Pending {
         Question question;
         StepOutcome next;
+        int tries = 0;
+        // A wrong answer was given: the student chooses between trying
+        // again and seeing the step.
+        bool choosing = false;
+        // The question was answered on an earlier visit of this step: the
+        // record of that visit stands, and this one adds nothing to the score.
+        bool answeredBefore = false;
     };
     struct Verdict {
         Question question;
@@ -61,11 +68,21 @@ public:
     void answerHeadLeaves();
     void answerStrip(bool onHead);
     void answerTyped(const QString& text);
+    // After a wrong answer: the question again, or the step shown.
+    void tryAgain();
+    void showStep();
+    bool choosing() const { return pending_ && pending_->choosing; }
+    // Counts the questions asked and tried again, so that a view can tell a
+    // new one from the same one.
+    int asked() const { return asked_; }
 
     void resetScore();
-    int right() const { return right_; }
-    int answered() const { return answered_; }
-    // Each answered step's answer and whether it was right, by step number.
+    // Each question counted once: right at the first try, of all asked.
+    int right() const;
+    int answered() const;
+    Score score() const;
+    bool hasAnswers() const { return !records_.empty(); }
+    // Each answered step's questions, by step number.
     const std::map<int, ProtocolAnswer>& records() const { return records_; }
 
 signals:
@@ -73,6 +90,9 @@ signals:
 
 private:
     void judge(const Answer& answer);
+    void ask(const Question& question, const StepOutcome& next);
+    void reveal();
+    std::optional<AnswerRecord>& recordOf(const Pending& pending);
     void setHint(Hint hint);
     void clearQuestion();
     void lessonMoved();
@@ -84,7 +104,6 @@ private:
     std::optional<Pending> pending_;
     std::optional<Verdict> verdict_;
     Hint hint_ = Hint::None;
-    int right_ = 0;
-    int answered_ = 0;
+    int asked_ = 0;
     std::map<int, ProtocolAnswer> records_;
 };

@@ -833,6 +833,90 @@ A teaching program, written in 2026.</translation>
         <source>Голова уходит (Q)</source>
         <translation>Head leaves (Q)</translation>
     </message>
+    <message>
+        <source>Какой уровень получит вершина %1?</source>
+        <translation>What level will vertex %1 get?</translation>
+    </message>
+    <message>
+        <source>Каков наибольший радиус в таблице?</source>
+        <translation>What is the largest radius in the table?</translation>
+    </message>
+    <message>
+        <source>Нажмите «Ещё раз», чтобы ответить снова, или «Показать шаг».</source>
+        <translation>Press “Try again” to answer once more, or “Show the step”.</translation>
+    </message>
+    <message>
+        <source>Вершину %1 вы назвали верно. Введите её уровень и нажмите Enter.</source>
+        <translation>You named vertex %1 right. Type its level and press Enter.</translation>
+    </message>
+    <message>
+        <source>Неверно. %1</source>
+        <translation>Wrong. %1</translation>
+    </message>
+    <message>
+        <source>Вы ответили правильно. Но граф несвязный: его настоящий диаметр бесконечен.</source>
+        <translation>Your answer is right. But the graph is disconnected: its true diameter is infinite.</translation>
+    </message>
+    <message>
+        <source>Нет: радиус вершины %1 равен 0 — из неё не достичь ни одной другой вершины.</source>
+        <translation>No: the radius of vertex %1 is 0 — no other vertex can be reached from it.</translation>
+    </message>
+    <message>
+        <source>Нет: радиус вершины %1 равен %2 — это расстояние до самых дальних вершин, одна из них — %3.</source>
+        <translation>No: the radius of vertex %1 is %2 — the distance to the farthest vertices, %3 among them.</translation>
+    </message>
+    <message>
+        <source>Нет: вершину %1 обнаруживает вершина %2 уровня %3, поэтому её уровень — %4.</source>
+        <translation>No: vertex %1 is discovered by vertex %2 of level %3, so its level is %4.</translation>
+    </message>
+    <message>
+        <source>Нет: наибольший радиус в таблице равен %1. Граф несвязный, поэтому его настоящий диаметр бесконечен.</source>
+        <translation>No: the largest radius in the table is %1. The graph is disconnected, so its true diameter is infinite.</translation>
+    </message>
+    <message>
+        <source>число</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Ещё раз</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Показать шаг</source>
+        <translation>Show the step</translation>
+    </message>
+    <message>
+        <source>Счёт и ответы режима «Проверь себя» будут потеряны. Закрыть программу?</source>
+        <translation>The score and the answers of “Test yourself” will be lost. Close the program?</translation>
+    </message>
+    <message>
+        <source>открытия вершин</source>
+        <translation>discoveries</translation>
+    </message>
+    <message>
+        <source>уходы из очереди</source>
+        <translation>leaving the queue</translation>
+    </message>
+    <message>
+        <source>уровни</source>
+        <translation>levels</translation>
+    </message>
+    <message>
+        <source>радиусы</source>
+        <translation>radii</translation>
+    </message>
+    <message>
+        <source>диаметр</source>
+        <translation>diameter</translation>
+    </message>
+    <message>
+        <source>%1: верно сразу %2 из %3, после повтора %4, показано %5</source>
+        <translation>%1: right at once %2 of %3, after a retry %4, shown %5</translation>
+    </message>
+    <message>
+        <source>Счёт по видам вопросов:</source>
+        <translation>Score by kind of question:</translation>
+    </message>
 </context>
 <context>
     <name>StepWording</name>
@@ -911,6 +995,10 @@ A teaching program, written in 2026.</translation>
     <message>
         <source>Соседи вершины %1 (голова очереди) по порядку списка:</source>
         <translation>Neighbours of vertex %1 (head of the queue) in list order:</translation>
+    </message>
+    <message>
+        <source> Очередь пуста: радиус вершины %1 равен %2 — вершина %3 одна из самых дальних.</source>
+        <translation> The queue is empty: the radius of vertex %1 is %2 — vertex %3 is one of the farthest.</translation>
     </message>
 </context>
 </TS>

@@ -164,7 +164,7 @@ void ExplanationPanel::showMoment()
     else
         lblWhat->setText(StepWording::sentence(history.outcomeAt(step), state));
 
-    const QString neighbours = StepWording::neighbourList(state);
+    const QString neighbours = StepWording::neighbourList(state, !prediction_.questionOpen());
     lblNeighbours->setText(neighbours);
     lblNeighbours->setVisible(!neighbours.isEmpty());
 
@@ -181,6 +181,7 @@ void ExplanationPanel::showMoment()
 void ExplanationPanel::showQuestion()
 {
     questionBox->render();
+    showMoment(); // the neighbour marks come and go with the question
     // The mode just switched on, or a question just asked, is read here,
     // whatever tab was open.
     const bool open = prediction_.questionOpen();

@@ -10,6 +10,7 @@
 #include "LevelColors.h"
 #include "MomentPicture.h"
 #include "PictureHints.h"
+#include "PredictionSession.h"
 #include "ProgramIcons.h"
 #include "QueueStrip.h"
 #include "ViewOptions.h"
@@ -81,11 +82,13 @@ protected:
 
 } // namespace
 
-FormView::FormView(const Lesson& lesson, const AutoRun& autoRun, const ViewOptions& options, QWidget* parent)
+FormView::FormView(const Lesson& lesson, const AutoRun& autoRun, const ViewOptions& options,
+                   const PredictionSession& prediction, QWidget* parent)
     : QWidget(parent)
     , lesson_(lesson)
     , autoRun_(autoRun)
     , options_(options)
+    , prediction_(prediction)
 {
     setObjectName(QStringLiteral("form"));
     setFixedSize(ClientSize);
@@ -110,6 +113,8 @@ FormView::FormView(const Lesson& lesson, const AutoRun& autoRun, const ViewOptio
     connect(&autoRun_, &AutoRun::runningChanged, this, [this] { btnAuto->setText(FormWording::autoButton(autoRun_.running())); });
     connect(&autoRun_, &AutoRun::intervalChanged, this, &FormView::showInterval);
     connect(&options_, &ViewOptions::changed, this, &FormView::showOptions);
+    // The marks over the picture leave out what would answer an open question.
+    connect(&prediction_, &PredictionSession::changed, im, qOverload<>(&QWidget::update));
 }
 
 void FormView::createControls()
@@ -307,7 +312,8 @@ void FormView::showInterval(int milliseconds)
 
 void FormView::paintPictureMarks(QPainter& painter)
 {
-    PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), options_.edgeMode() ? options_.picked() : 0,
+    PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.questionOpen(),
+                      options_.edgeMode() ? options_.picked() : 0,
                       PictureSize);
 }
 

@@ -5,6 +5,7 @@
 class AutoRun;
 class ImageView;
 class Lesson;
+class PredictionSession;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,8 @@ class FormView : public QWidget {
     Q_OBJECT
 
 public:
-    FormView(const Lesson& lesson, const AutoRun& autoRun, const ViewOptions& options, QWidget* parent);
+    FormView(const Lesson& lesson, const AutoRun& autoRun, const ViewOptions& options, const PredictionSession& prediction,
+             QWidget* parent);
 
     // Paints the graph onto its canvas (without clearing it), then the queue.
     void Draw();
@@ -76,5 +78,6 @@ private:
     const Lesson& lesson_;
     const AutoRun& autoRun_;
     const ViewOptions& options_;
+    const PredictionSession& prediction_;
     bool gridHasPlaceholderRow_ = true;
 };

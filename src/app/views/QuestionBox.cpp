@@ -5,6 +5,8 @@
 #include "QuestionWording.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,36 +50,103 @@ QuestionBox::QuestionBox(const PredictionSession& session, const Lesson& lesson,
 
     auto* row = new QHBoxLayout;
     edtAnswer = new QLineEdit(this);
-    edtAnswer->setMaxLength(3);
+    // Digits only, and no more than a vertex or a distance needs: a longer
+    // paste is cut to two.
+    edtAnswer->setMaxLength(2);
+    edtAnswer->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtAnswer));
     edtAnswer->setFixedWidth(48);
+    edtAnswer->installEventFilter(this);
     row->addWidget(edtAnswer);
     btnHeadLeaves = new QPushButton(this);
     btnHeadLeaves->setAutoDefault(false);
     row->addWidget(btnHeadLeaves);
     row->addStretch(1);
     layout->addLayout(row);
+    connect(edtAnswer, &QLineEdit::returnPressed, this, [this] { emit answerTyped(edtAnswer->text()); });
+
+    auto* choice = new QHBoxLayout;
+    btnTryAgain = new QPushButton(this);
+    btnShowStep = new QPushButton(this);
+    for (QPushButton* button : {btnTryAgain, btnShowStep}) {
+        button->setAutoDefault(false);
+        choice->addWidget(button);
+    }
+    choice->addStretch(1);
+    layout->addLayout(choice);
 
     lblFeedback = NewText(this);
     layout->addWidget(lblFeedback);
     lblScore = NewText(this);
     layout->addWidget(lblScore);
+    lblScoreByKind = NewText(this);
+    layout->addWidget(lblScoreByKind);
     render();
 }
 
 void QuestionBox::render()
 {
     setVisible(session_.enabled());
-    Show(lblQuestion, QuestionWording::heading(session_));
+    const StepHistory& history = lesson_.history();
+    Show(lblQuestion, QuestionWording::heading(session_, lesson_.graph()));
     Show(lblHint, QuestionWording::howToAnswer(session_));
-    Show(lblFeedback, QuestionWording::feedback(session_, lesson_.graph().VertexCount));
+    Show(lblFeedback, QuestionWording::feedback(session_, lesson_.graph()));
     Show(lblScore, QuestionWording::score(session_));
-    edtAnswer->setPlaceholderText(QuestionWording::answerPlaceholder());
+    // At the end of each traversal and at the finish: the score by kind.
+    const bool traversalEnded = history.step() > 0 && (history.outcomeAt(history.step()).RadiusRecorded
+                                                       || history.finished());
+    Show(lblScoreByKind, session_.enabled() && traversalEnded ? QuestionWording::scoreByKind(session_.score())
+                                                              : QString());
+    edtAnswer->setPlaceholderText(QuestionWording::answerPlaceholder(session_));
     btnHeadLeaves->setText(QuestionWording::headLeavesButton());
+    btnTryAgain->setText(QuestionWording::tryAgainButton());
+    btnShowStep->setText(QuestionWording::showStepButton());
 
-    const bool open = session_.questionOpen();
-    // A field left from another question starts empty.
-    if (!open || !edtAnswer->isEnabled())
+    const bool answering = session_.questionOpen() && !session_.choosing();
+    // Every question and every new try starts with an empty field.
+    if (!answering || session_.asked() != fieldQuestion_)
         edtAnswer->clear();
-    edtAnswer->setEnabled(open);
-    btnHeadLeaves->setEnabled(open && session_.pending()->question.Kind == QuestionKind::NextEvent);
+    fieldQuestion_ = session_.asked();
+    edtAnswer->setEnabled(answering);
+    btnHeadLeaves->setEnabled(answering && session_.pending()->question.Kind == QuestionKind::NextEvent);
+    btnTryAgain->setVisible(session_.choosing());
+    btnShowStep->setVisible(session_.choosing());
+}
+
+// The field keeps only the keys it needs (digits, Backspace, Delete, Enter,
+// and Space or Escape on typed text); every other key goes to the window's
+// commands, so Q, the arrows, Home, End, A and the rest work from here too.
+bool QuestionBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != edtAnswer || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+        return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool typed = !edtAnswer->text().isEmpty();
+    const bool fieldKey = key->modifiers() == Qt::NoModifier
+                          && ((key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9) || key->key() == Qt::Key_Backspace
+                              || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return
+                              || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape
+                              || (key->key() == Qt::Key_Space && typed));
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (fieldKey)
+            event->accept();
+        else
+            event->ignore();
+        return true; // decided here, whatever the field would say
+    }
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        // Clears what was typed; the question stays open, the program too.
+        edtAnswer->clear();
+        return true;
+    case Qt::Key_Space:
+        emit answerTyped(edtAnswer->text());
+        return true;
+    default:
+        break;
+    }
+    if (!fieldKey && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+        emit refusedKey(key->text());
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }

@@ -24,10 +24,23 @@ public:
     QLabel* lblHint;
     QLineEdit* edtAnswer;
     QPushButton* btnHeadLeaves;
+    QPushButton* btnTryAgain;
+    QPushButton* btnShowStep;
     QLabel* lblFeedback;
     QLabel* lblScore;
+    QLabel* lblScoreByKind;
+
+signals:
+    // The typed answer, sent by Enter or Space.
+    void answerTyped(const QString& text);
+    // A key the field does not take (a letter, a sign) and no command wants.
+    void refusedKey(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const PredictionSession& session_;
     const Lesson& lesson_;
+    int fieldQuestion_ = 0; // the session's question the field was last cleared for
 };

@@ -1,24 +1,32 @@
 #include "QuestionWording.h"
 
 #include "FormWording.h"
+#include "RunSummary.h"
+#include "StepWording.h"
 
-QString QuestionWording::heading(const PredictionSession& session)
+QString QuestionWording::heading(const PredictionSession& session, const GraphState& graph)
 {
     if (!session.enabled())
         return {};
     if (session.pending())
-        return question(session.pending()->question);
+        return question(session.pending()->question, graph);
     if (session.verdict())
         return session.verdict()->judgement.right() ? tr("Верно!") : tr("Неверно.");
     return tr("Нажмите «Шаг», чтобы получить вопрос.");
 }
 
-QString QuestionWording::question(const Question& question)
+QString QuestionWording::question(const Question& question, const GraphState& graph)
 {
     switch (question.Kind) {
     case QuestionKind::Radius:
         return tr("Каков радиус вершины %1?").arg(question.Vertex);
+    case QuestionKind::Level:
+        return tr("Какой уровень получит вершина %1?").arg(question.Vertex);
     case QuestionKind::Diameter:
+        // The program reports the largest radius; a disconnected graph's
+        // true diameter is infinite, so that is what is asked.
+        if (CountComponents(graph) > 1)
+            return tr("Каков наибольший радиус в таблице?");
         return tr("Каков диаметр графа?");
     default:
         return tr("Что произойдёт дальше?");
@@ -29,7 +37,11 @@ QString QuestionWording::howToAnswer(const PredictionSession& session)
 {
     if (!session.pending())
         return {};
+    if (session.choosing())
+        return tr("Нажмите «Ещё раз», чтобы ответить снова, или «Показать шаг».");
     const Question& question = session.pending()->question;
+    if (question.Kind == QuestionKind::Level)
+        return tr("Вершину %1 вы назвали верно. Введите её уровень и нажмите Enter.").arg(question.Vertex);
     if (question.Kind == QuestionKind::NextEvent)
         return tr("Щёлкните вершину, которую обнаружит вершина %1, или введите её номер и нажмите "
                   "Enter. Если вершина %1 уйдёт из очереди, щёлкните голову очереди в полосе "
@@ -38,13 +50,14 @@ QString QuestionWording::howToAnswer(const PredictionSession& session)
     return tr("Введите число и нажмите Enter.");
 }
 
-QString QuestionWording::feedback(const PredictionSession& session, int vertexCount)
+QString QuestionWording::feedback(const PredictionSession& session, const GraphState& graph)
 {
     if (session.hint() != PredictionSession::Hint::None)
-        return hint(session.hint(), vertexCount);
-    if (session.verdict())
-        return reason(*session.verdict());
-    return {};
+        return hint(session.hint(), graph.VertexCount);
+    if (!session.verdict())
+        return {};
+    const QString why = reason(*session.verdict(), graph);
+    return session.choosing() ? tr("Неверно. %1").arg(why) : why;
 }
 
 QString QuestionWording::hint(PredictionSession::Hint hint, int vertexCount)
@@ -69,11 +82,14 @@ QString QuestionWording::hint(PredictionSession::Hint hint, int vertexCount)
     return {};
 }
 
-QString QuestionWording::reason(const PredictionSession::Verdict& verdict)
+QString QuestionWording::reason(const PredictionSession::Verdict& verdict, const GraphState& graph)
 {
     const Judgement& j = verdict.judgement;
+    const bool disconnectedDiameter = verdict.question.Kind == QuestionKind::Diameter && CountComponents(graph) > 1;
     switch (j.Why) {
     case Reason::Right:
+        if (disconnectedDiameter)
+            return tr("Вы ответили правильно. Но граф несвязный: его настоящий диаметр бесконечен.");
         return tr("Вы ответили правильно.");
     case Reason::AlreadyVisited:
         return tr("Нет: вершина %1 уже посещена; следующий непосещённый сосед вершины %2 в её списке — %3.")
@@ -99,11 +115,33 @@ QString QuestionWording::reason(const PredictionSession::Verdict& verdict)
     case Reason::WrongNumber:
         break;
     }
-    if (verdict.question.Kind == QuestionKind::Radius)
+    switch (verdict.question.Kind) {
+    case QuestionKind::Radius:
+        if (j.Expected == 0)
+            return tr("Нет: радиус вершины %1 равен 0 — из неё не достичь ни одной другой вершины.")
+                .arg(verdict.question.Vertex);
+        if (FarthestCount(graph, j.Expected) > 1)
+            return tr("Нет: радиус вершины %1 равен %2 — это расстояние до самых дальних вершин, одна из них — %3.")
+                .arg(verdict.question.Vertex)
+                .arg(j.Expected)
+                .arg(j.Farthest);
         return tr("Нет: радиус вершины %1 равен %2 — это расстояние до вершины %3, найденной последней.")
             .arg(verdict.question.Vertex)
             .arg(j.Expected)
             .arg(j.Farthest);
+    case QuestionKind::Level:
+        return tr("Нет: вершину %1 обнаруживает вершина %2 уровня %3, поэтому её уровень — %4.")
+            .arg(verdict.question.Vertex)
+            .arg(j.Head)
+            .arg(j.Expected - 1)
+            .arg(j.Expected);
+    default:
+        break;
+    }
+    if (disconnectedDiameter)
+        return tr("Нет: наибольший радиус в таблице равен %1. Граф несвязный, поэтому его настоящий диаметр "
+                  "бесконечен.")
+            .arg(j.Expected);
     return tr("Нет: диаметр равен %1 — наибольший из радиусов в таблице.").arg(j.Expected);
 }
 
@@ -112,9 +150,44 @@ QString QuestionWording::score(const PredictionSession& session)
     return session.enabled() ? tr("Счёт: %1").arg(FormWording::score(session)) : QString();
 }
 
-QString QuestionWording::answerPlaceholder()
+QString QuestionWording::answerPlaceholder(const PredictionSession& session)
 {
-    return tr("№");
+    const bool vertex = !session.pending() || session.pending()->question.Kind == QuestionKind::NextEvent;
+    return vertex ? tr("№") : tr("число");
+}
+
+QString QuestionWording::tryAgainButton()
+{
+    return tr("Ещё раз");
+}
+
+QString QuestionWording::showStepButton()
+{
+    return tr("Показать шаг");
+}
+
+QString QuestionWording::loseScoreQuestion()
+{
+    return tr("Счёт и ответы режима «Проверь себя» будут потеряны. Закрыть программу?");
+}
+
+QString QuestionWording::scoreByKind(const Score& score)
+{
+    const QString kinds[ScoreKinds] = {tr("открытия вершин"), tr("уходы из очереди"), tr("уровни"), tr("радиусы"),
+                                       tr("диаметр")};
+    QStringList lines;
+    for (int kind = 0; kind < ScoreKinds; ++kind) {
+        const ScoreLine& line = score[kind];
+        if (line.Asked == 0)
+            continue;
+        lines << tr("%1: верно сразу %2 из %3, после повтора %4, показано %5")
+                     .arg(kinds[kind])
+                     .arg(line.Right)
+                     .arg(line.Asked)
+                     .arg(line.RightLater)
+                     .arg(line.Shown);
+    }
+    return lines.isEmpty() ? QString() : tr("Счёт по видам вопросов:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 QString QuestionWording::headLeavesButton()

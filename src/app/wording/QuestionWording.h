@@ -12,17 +12,22 @@ class QuestionWording {
 
 public:
     // The box's heading: the question, the verdict, or how to get a question.
-    static QString heading(const PredictionSession& session);
-    // How to answer the open question.
+    static QString heading(const PredictionSession& session, const GraphState& graph);
+    // How to answer the open question, or what to do after a wrong answer.
     static QString howToAnswer(const PredictionSession& session);
     // The verdict's reason, or the hint for an answer not taken.
-    static QString feedback(const PredictionSession& session, int vertexCount);
+    static QString feedback(const PredictionSession& session, const GraphState& graph);
     static QString score(const PredictionSession& session);
-    static QString answerPlaceholder();
+    // The score by kind of question, a line each kind that was asked.
+    static QString scoreByKind(const Score& score);
+    static QString answerPlaceholder(const PredictionSession& session);
     static QString headLeavesButton();
+    static QString tryAgainButton();
+    static QString showStepButton();
+    static QString loseScoreQuestion();
 
 private:
-    static QString question(const Question& question);
+    static QString question(const Question& question, const GraphState& graph);
     static QString hint(PredictionSession::Hint hint, int vertexCount);
-    static QString reason(const PredictionSession::Verdict& verdict);
+    static QString reason(const PredictionSession::Verdict& verdict, const GraphState& graph);
 };

@@ -24,6 +24,15 @@ bool InQueue(const GraphState& state, int vertex)
 
 } // namespace
 
+int FarthestCount(const GraphState& state, int distance)
+{
+    int count = 0;
+    for (int v = 1; v <= std::min(state.VertexCount, MaxVertices); ++v)
+        if (state.Visited[v] && state.Dist[v] == distance)
+            ++count;
+    return count;
+}
+
 QString StepWording::vertexList(std::span<const int> vertices)
 {
     const std::vector<int> distinct = Distinct(vertices);
@@ -60,6 +69,11 @@ QString StepWording::sentence(const StepOutcome& step, const GraphState& after)
         if (step.RadiusRecorded && step.Radius == 0)
             text += tr(" Очередь пуста: радиус вершины %1 равен 0 — из неё не достичь ни одной другой вершины.")
                         .arg(step.Source);
+        else if (step.RadiusRecorded && FarthestCount(after, step.Radius) > 1)
+            text += tr(" Очередь пуста: радиус вершины %1 равен %2 — вершина %3 одна из самых дальних.")
+                        .arg(step.Source)
+                        .arg(step.Radius)
+                        .arg(step.Farthest);
         else if (step.RadiusRecorded)
             text += tr(" Очередь пуста: радиус вершины %1 равен %2 — самая дальняя вершина %3.")
                         .arg(step.Source)
@@ -93,7 +107,7 @@ QStringList StepWording::finishSummary(const RunSummary& summary)
     return facts;
 }
 
-QString StepWording::neighbourList(const GraphState& state)
+QString StepWording::neighbourList(const GraphState& state, bool marked)
 {
     if (state.QueueLength < 1 || state.Finished)
         return {};
@@ -101,6 +115,10 @@ QString StepWording::neighbourList(const GraphState& state)
     QStringList items;
     for (int slot = 0; slot < AdjacencySlots && state.Adjacency[head][slot] > 0; ++slot) {
         const int v = state.Adjacency[head][slot];
+        if (!marked) {
+            items << QString::number(v);
+            continue;
+        }
         const QString mark = InQueue(state, v) ? tr("в очереди") : state.Visited[v] ? tr("посещена") : tr("новая");
         // The arrow shows where the scan of the list goes on.
         items << (slot == state.ScanPos ? QStringLiteral("→ ") : QString()) + tr("%1 — %2").arg(v).arg(mark);
