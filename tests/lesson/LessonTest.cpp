@@ -5,6 +5,7 @@
 #include "GraphFile.h"
 #include "Lesson.h"
 #include "PredictionSession.h"
+#include "RandomGraph.h"
 #include "ViewOptions.h"
 
 #include <QSignalSpy>
@@ -86,6 +87,83 @@ TEST(LessonTest, PredictionFollowsTheLesson)
     EXPECT_EQ(session.answered(), 2);
     lesson.load(Skipping, GraphTitle::newGraph(), {}, true);
     EXPECT_EQ(session.answered(), 0) << "a new graph starts a new score";
+}
+
+// The answer the step calls for, and one it does not, for the open question.
+std::pair<Answer, Answer> RightAndWrong(const PredictionSession& session, const GraphState& before)
+{
+    const PredictionSession::Pending& pending = *session.pending();
+    const StepOutcome& next = pending.next;
+    switch (pending.question.Kind) {
+    case QuestionKind::NextEvent:
+        if (next.Kind == StepKind::Discovery)
+            return {{Answer::Kind::Vertex, next.Discovered}, {Answer::Kind::HeadLeaves, 0}};
+        return {{Answer::Kind::HeadLeaves, 0}, {Answer::Kind::Vertex, next.Head}};
+    case QuestionKind::Level: {
+        const int level = before.Level[next.From] + 1;
+        return {{Answer::Kind::Number, level}, {Answer::Kind::Number, level + 1}};
+    }
+    case QuestionKind::Radius:
+        return {{Answer::Kind::Number, next.Radius}, {Answer::Kind::Number, next.Radius + 1}};
+    default:
+        return {{Answer::Kind::Number, next.Diameter}, {Answer::Kind::Number, next.Diameter + 1}};
+    }
+}
+
+void Give(PredictionSession& session, const Answer& answer)
+{
+    if (answer.Kind == Answer::Kind::HeadLeaves)
+        session.answerHeadLeaves();
+    else if (answer.Kind == Answer::Kind::Vertex)
+        session.answerVertex(answer.Value);
+    else
+        session.answerTyped(QString::number(answer.Value));
+}
+
+// Over random graphs, every question is answered wrong once, tried again and
+// answered right: the wrong answer shows nothing, the right one is judged
+// right, every question is recorded once as right after a retry, and the
+// steps shown are those of plain stepping.
+TEST(LessonTest, RetriedAnswersFollowPlainSteppingOnRandomGraphs)
+{
+    RandomEngine random(2026);
+    for (int graph = 0; graph < 150; ++graph) {
+        const int n = 1 + int(random() % 9);
+        const int most = n * (n - 1) / 2;
+        const int m = most == 0 ? 0 : int(random() % (most + 1));
+        const GraphText text{.VertexCount = n, .Edges = DrawRandomEdges(n, m, random)};
+        Lesson lesson;
+        PredictionSession session(lesson);
+        lesson.load(text, GraphTitle::newGraph(), {}, true);
+        session.setEnabled(true);
+        StepHistory plain;
+        plain.reset(lesson.history().stateAt(0));
+        int questions = 0;
+        while (!lesson.finished()) {
+            const int before = lesson.step();
+            session.step(true);
+            while (session.questionOpen()) {
+                ++questions;
+                const auto [right, wrong] = RightAndWrong(session, lesson.graph());
+                Give(session, wrong);
+                ASSERT_TRUE(session.choosing()) << "graph " << graph << ", step " << before;
+                ASSERT_EQ(lesson.step(), before) << "a wrong answer shows nothing";
+                session.tryAgain();
+                Give(session, right);
+                ASSERT_TRUE(session.verdict() && session.verdict()->judgement.right());
+            }
+            plain.stepForward();
+            ASSERT_EQ(lesson.graph(), plain.state()) << "graph " << graph << ", step " << lesson.step();
+        }
+        EXPECT_EQ(session.answered(), questions);
+        EXPECT_EQ(session.right(), 0) << "none right at the first try";
+        for (const auto& [step, answer] : session.records())
+            for (const auto& record : {answer.Step, answer.Level})
+                if (record) {
+                    EXPECT_EQ(record->Verdict, AnswerVerdict::RightLater);
+                    EXPECT_EQ(record->Tries, 2);
+                }
+    }
 }
 
 TEST(LessonTest, ViewOptionsAndTimerFollowTheLesson)

@@ -152,6 +152,8 @@ void ExplanationPanel::showEvent(QShowEvent* event)
 
 void ExplanationPanel::showMoment()
 {
+    // The box says more at a traversal's end, so it follows the moves too.
+    questionBox->render();
     if (!drawing())
         return;
     const StepHistory& history = lesson_.history();
@@ -180,8 +182,7 @@ void ExplanationPanel::showMoment()
 
 void ExplanationPanel::showQuestion()
 {
-    questionBox->render();
-    showMoment(); // the neighbour marks come and go with the question
+    showMoment(); // the box, and the neighbour marks that come and go with a question
     // The mode just switched on, or a question just asked, is read here,
     // whatever tab was open.
     const bool open = prediction_.questionOpen();

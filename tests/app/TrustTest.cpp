@@ -1,0 +1,259 @@
+// Prediction mode as a student meets it: nothing on screen gives the answer
+// to an open question, the answer field keeps only digits and leaves every
+// other key to the window, Escape never ends the lesson, the special cases
+// are worded truthfully, and closing asks before the answers are lost.
+
+#include "ExplanationPanel.h"
+#include "FormWording.h"
+#include "GraphPicture.h"
+#include "LevelColors.h"
+#include "MainActions.h"
+#include "PseudocodeView.h"
+#include "QuestionBox.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+// Lists: 1: 2 3 4 2; 2: 1 1 3 4 5; 3: 1 2; 4: 1 2; 5: 2.
+const std::string Skipping = "5 1 2 1 3 1 4 2 1 2 3 2 4 2 5";
+
+class TrustTest : public WindowTest {
+public:
+    // The table rows below look through these.
+    using WindowTest::window;
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void prepare(const std::string& graph, int stepsBefore)
+    {
+        load(graph);
+        for (int i = 0; i < stepsBefore; ++i)
+            click(window->form().btnStep);
+        window->actions().predict->setChecked(true);
+        click(window->form().btnStep);
+        ASSERT_TRUE(window->prediction().questionOpen());
+    }
+
+    QuestionBox& box() { return *window->panel().questionBox; }
+    QLineEdit* field() { return box().edtAnswer; }
+    int step() const { return window->lesson().step(); }
+    void answer(const QString& text)
+    {
+        field()->setText(text);
+        QTest::keyClick(field(), Qt::Key_Return);
+    }
+};
+
+TEST_F(TrustTest, NothingOnScreenGivesTheAnswerOfAnOpenQuestion)
+{
+    window->actions().showHints->setChecked(true);
+    load(Skipping);
+    for (int i = 0; i < 5; ++i) // head 2, whose list is 1 1 3 4 5: only 5 is new
+        click(window->form().btnStep);
+    const QStringList variables = window->panel().algorithm()->lblVariables->text().split('\n');
+    const QPoint five = VertexPosition(5, 5, window->form().im->size());
+    const QPoint insideDisk = five + QPoint(7, 0); // beside the number, inside the hollow mark
+    ASSERT_EQ(window->form().im->shownImage().pixelColor(insideDisk), QColor(Qt::white)) << "hollow while no question";
+
+    window->actions().predict->setChecked(true);
+    click(window->form().btnStep);
+    ASSERT_TRUE(window->prediction().questionOpen());
+    const QString neighbours = window->panel().lblNeighbours->text();
+    for (const char* mark : {"новая", "посещена", "в очереди", "→"})
+        EXPECT_FALSE(neighbours.contains(QString::fromUtf8(mark))) << neighbours.toStdString();
+    EXPECT_TRUE(neighbours.endsWith("1\n1\n3\n4\n5")) << "the list order stays";
+    EXPECT_EQ(window->form().im->shownImage().pixelColor(insideDisk), LevelColor(0)) << "no unvisited mark";
+    EXPECT_EQ(window->panel().algorithm()->lblVariables->text().split('\n'), variables) << "the state before the step";
+
+    answer("5");
+    answer("2");
+    EXPECT_EQ(step(), 6);
+    EXPECT_TRUE(window->panel().lblNeighbours->text().contains("посещена")) << "the marks return";
+}
+
+// The field has the focus; each key does what it does anywhere in the window.
+struct KeyCase {
+    const char* name;
+    int stepsBefore;
+    QKeyCombination key;
+    QString typed; // in the field before the key
+    std::function<void(TrustTest&)> check;
+
+    friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FieldKeyTest : public TrustTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(FieldKeyTest, ReachesTheWindow)
+{
+    const KeyCase& c = GetParam();
+    prepare(Skipping, c.stepsBefore);
+    field()->setFocus();
+    ASSERT_TRUE(field()->hasFocus());
+    field()->setText(c.typed);
+    QTest::keyClick(field(), c.key.key(), c.key.keyboardModifiers());
+    c.check(*this);
+    EXPECT_TRUE(window->isVisible()) << "no key in the field ends the program";
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FieldKeyTest,
+    testing::Values(
+        KeyCase{"q_says_the_head_leaves", 4, Qt::Key_Q, "",
+                [](auto& t) { EXPECT_EQ(t.step(), 5) << "vertex 1 leaves: right"; }},
+        KeyCase{"space_checks_the_typed_answer", 1, Qt::Key_Space, "2",
+                [](auto& t) { EXPECT_EQ(t.window->prediction().pending()->question.Kind, QuestionKind::Level); }},
+        KeyCase{"space_on_an_empty_field_asks_for_the_answer", 1, Qt::Key_Space, "",
+                [](auto& t) { EXPECT_EQ(t.box().lblFeedback->text(), "Сначала ответьте на вопрос."); }},
+        KeyCase{"left_steps_back", 3, Qt::Key_Left, "",
+                [](auto& t) {
+                    EXPECT_EQ(t.step(), 2);
+                    EXPECT_FALSE(t.window->prediction().questionOpen());
+                }},
+        KeyCase{"home_starts_over", 3, Qt::Key_Home, "", [](auto& t) { EXPECT_EQ(t.step(), 0); }},
+        KeyCase{"end_runs_to_the_end_of_the_traversal", 1, Qt::Key_End, "", [](auto& t) { EXPECT_EQ(t.step(), 10); }},
+        KeyCase{"ctrl_end_runs_to_the_finish", 1, Qt::ControlModifier | Qt::Key_End, "",
+                [](auto& t) { EXPECT_TRUE(t.window->lesson().finished()); }},
+        KeyCase{"a_starts_the_timer", 1, Qt::Key_A, "",
+                [](auto& t) {
+                    EXPECT_TRUE(t.window->autoRun().running());
+                    t.window->autoRun().stop();
+                }},
+        KeyCase{"ctrl_p_leaves_the_mode_and_shows_the_step", 1, Qt::ControlModifier | Qt::Key_P, "",
+                [](auto& t) {
+                    EXPECT_FALSE(t.window->prediction().enabled());
+                    EXPECT_EQ(t.step(), 2);
+                }},
+        KeyCase{"escape_clears_the_field", 1, Qt::Key_Escape, "4",
+                [](auto& t) {
+                    EXPECT_TRUE(t.field()->text().isEmpty());
+                    EXPECT_TRUE(t.window->prediction().questionOpen());
+                }},
+        KeyCase{"escape_on_an_empty_field_keeps_the_question", 1, Qt::Key_Escape, "",
+                [](auto& t) { EXPECT_TRUE(t.window->prediction().questionOpen()); }},
+        KeyCase{"a_letter_gets_a_hint", 1, Qt::Key_X, "",
+                [](auto& t) {
+                    EXPECT_EQ(t.box().lblFeedback->text(),
+                              "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди).");
+                    EXPECT_TRUE(t.field()->text().isEmpty());
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrustTest, TheFieldTakesTwoDigitsAtMost)
+{
+    prepare(Skipping, 1);
+    field()->insert(QStringLiteral("123456"));
+    EXPECT_EQ(field()->text(), "12") << "a long paste is cut";
+    field()->clear();
+    field()->insert(QStringLiteral("a1"));
+    EXPECT_EQ(field()->text(), "") << "what is not digits is not taken";
+}
+
+// The last traversal's radius is 0 and the graph has two components.
+const std::string IsolatedThree = "3 1 2";
+
+struct WordingCase {
+    const char* name;
+    std::string graph;
+    int stepsBefore;
+    QString question;
+    QString wrong;
+    QString explanation;
+    QString rightVerdict;
+
+    friend void PrintTo(const WordingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WordingTest : public TrustTest, public testing::WithParamInterface<WordingCase> {};
+
+TEST_P(WordingTest, SaysWhatIsTrue)
+{
+    const WordingCase& c = GetParam();
+    prepare(c.graph, c.stepsBefore);
+    EXPECT_EQ(box().lblQuestion->text(), c.question);
+    answer(c.wrong);
+    EXPECT_EQ(box().lblFeedback->text(), "Неверно. " + c.explanation);
+    box().btnTryAgain->click();
+    EXPECT_TRUE(box().lblFeedback->text().isEmpty()) << "a new try clears the verdict";
+    EXPECT_EQ(field()->placeholderText(), "число");
+    box().btnShowStep->click(); // not offered while answering
+    EXPECT_TRUE(window->prediction().questionOpen());
+    answer(QString::number(window->lesson().history().nextOutcome().Kind == StepKind::Finish
+                               ? window->lesson().history().nextOutcome().Diameter
+                               : window->lesson().history().nextOutcome().Radius));
+    EXPECT_EQ(box().lblFeedback->text(), c.rightVerdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordingTest,
+    testing::Values(
+        WordingCase{"disconnected_diameter", IsolatedThree, 10, "Каков наибольший радиус в таблице?", "2",
+                    "Нет: наибольший радиус в таблице равен 1. Граф несвязный, поэтому его настоящий диаметр "
+                    "бесконечен.",
+                    "Вы ответили правильно. Но граф несвязный: его настоящий диаметр бесконечен."},
+        WordingCase{"isolated_radius", IsolatedThree, 9, "Каков радиус вершины 3?", "1",
+                    "Нет: радиус вершины 3 равен 0 — из неё не достичь ни одной другой вершины.",
+                    "Вы ответили правильно."},
+        WordingCase{"several_farthest", "3 1 2 1 3", 5, "Каков радиус вершины 1?", "2",
+                    "Нет: радиус вершины 1 равен 1 — это расстояние до самых дальних вершин, одна из них — 3.",
+                    "Вы ответили правильно."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrustTest, TheLogSaysOneOfTheFarthest)
+{
+    load("3 1 2 1 3");
+    window->navigation().toEndOfTraversal();
+    EXPECT_TRUE(window->panel().lblWhat->text().endsWith("вершина 3 одна из самых дальних."))
+        << window->panel().lblWhat->text().toStdString();
+}
+
+TEST_F(TrustTest, EachTraversalEndsWithTheScoreByKind)
+{
+    prepare("2 1 2", 1);
+    answer("2");
+    answer("1");
+    while (!window->lesson().history().outcomeAt(step()).RadiusRecorded) {
+        click(window->form().btnStep);
+        if (window->prediction().questionOpen())
+            answer(QString::number(window->lesson().history().nextOutcome().Radius));
+        if (window->prediction().questionOpen())
+            box().btnHeadLeaves->click();
+    }
+    EXPECT_EQ(box().lblScoreByKind->text(),
+              "Счёт по видам вопросов:\n"
+              "открытия вершин: верно сразу 1 из 1, после повтора 0, показано 0\n"
+              "уходы из очереди: верно сразу 1 из 1, после повтора 0, показано 0\n"
+              "уровни: верно сразу 1 из 1, после повтора 0, показано 0\n"
+              "радиусы: верно сразу 1 из 1, после повтора 0, показано 0");
+    click(window->form().btnStep);
+    EXPECT_TRUE(box().lblScoreByKind->text().isEmpty()) << "only at a traversal's end";
+}
+
+TEST_F(TrustTest, ClosingAsksBeforeTheAnswersAreLost)
+{
+    prepare(Skipping, 1);
+    window->close();
+    EXPECT_EQ(prompts.scoreQuestions, 0) << "nothing answered, nothing to lose";
+    window->show();
+    click(window->form().btnStep);
+    answer("2");
+    prompts.loseScore = false;
+    window->form().btnExit->click();
+    EXPECT_EQ(prompts.scoreQuestions, 1);
+    EXPECT_TRUE(window->isVisible()) << "the student called it off";
+    prompts.loseScore = true;
+    window->actions().exit->trigger();
+    EXPECT_EQ(prompts.scoreQuestions, 2);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
