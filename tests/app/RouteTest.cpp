@@ -313,6 +313,40 @@ INSTANTIATE_TEST_SUITE_P(
                       d.actions().stepBack->trigger();
                   },
                   [](Driven& d) { d.load(Skipping); Predict(d); Unpredict(d); d.steps(1); }},
+        RouteCase{"question_then_step_back",
+                  [](Driven& d) { d.load(Skipping); Predict(d); d.steps(2); d.actions().stepBack->trigger(); },
+                  [](Driven& d) { d.load(Skipping); Predict(d); }},
+        RouteCase{"question_then_end_of_traversal",
+                  [](Driven& d) { d.load(Skipping); Predict(d); d.steps(2); d.actions().toEndOfTraversal->trigger(); },
+                  [](Driven& d) { d.load(Skipping); d.steps(10); Predict(d); }},
+        RouteCase{"question_then_finish",
+                  [](Driven& d) { d.load(Skipping); Predict(d); d.steps(2); d.actions().toFinish->trigger(); },
+                  [](Driven& d) { d.load(Skipping); d.steps(51); Predict(d); }},
+        RouteCase{"question_then_restart",
+                  [](Driven& d) { d.load(Skipping); Predict(d); d.steps(2); d.actions().restart->trigger(); },
+                  [](Driven& d) { d.load(Skipping); Predict(d); }},
+        RouteCase{"question_then_hints",
+                  [](Driven& d) { d.load(Skipping); Predict(d); d.steps(2); d.actions().showHints->trigger(); },
+                  [](Driven& d) { d.load(Skipping); d.actions().showHints->trigger(); Predict(d); d.steps(2); }},
+        RouteCase{"question_then_a_load",
+                  [](Driven& d) { d.load(Skipping); Predict(d); d.steps(2); d.load(Cycle, "cycle.txt"); },
+                  [](Driven& d) { d.load(Cycle, "cycle.txt"); Predict(d); }},
+        RouteCase{"question_then_an_edit",
+                  [](Driven& d) {
+                      d.load(Cycle);
+                      Predict(d);
+                      d.steps(2);
+                      d.actions().editEdges->trigger();
+                      d.clickVertex(1);
+                      d.clickVertex(4);
+                  },
+                  [](Driven& d) {
+                      d.load(Cycle);
+                      Predict(d);
+                      d.actions().editEdges->trigger();
+                      d.clickVertex(1);
+                      d.clickVertex(4);
+                  }},
         RouteCase{"hints_on_and_off",
                   [](Driven& d) {
                       d.load(Skipping);
