@@ -86,9 +86,12 @@ void TfrmMain::createCommands(Prompts& prompts)
 {
     runner_ = std::make_unique<CommandRunner>(prompts, *this);
     runner_->setFocusRule([this](bool byStudent) {
-        // The student is put in the answer field while a question is open,
-        // else on the picture, where every key of the window works.
-        if (prediction_->questionOpen())
+        // The student is put in the answer field while a question is open
+        // (on "Ещё раз" after a wrong answer), else on the picture, where
+        // every key of the window works.
+        if (prediction_->choosing())
+            panel_->questionBox->btnTryAgain->setFocus();
+        else if (prediction_->questionOpen())
             panel_->questionBox->edtAnswer->setFocus();
         else if (byStudent)
             form_->im->setFocus();

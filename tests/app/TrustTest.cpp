@@ -148,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TrustTest, AfterAWrongAnswerTheFocusIsOnTryingAgain)
+{
+    prepare(Skipping, 1);
+    answer("4");
+    ASSERT_TRUE(window->prediction().choosing());
+    EXPECT_EQ(QApplication::focusWidget(), box().btnTryAgain);
+    QTest::keyClick(box().btnTryAgain, Qt::Key_Space);
+    EXPECT_FALSE(window->prediction().choosing());
+    EXPECT_EQ(QApplication::focusWidget(), field()) << "and then back in the field";
+}
+
 TEST_F(TrustTest, TheFieldTakesTwoDigitsAtMost)
 {
     prepare(Skipping, 1);
@@ -167,7 +178,7 @@ struct WordingCase {
     int stepsBefore;
     QString question;
     QString wrong;
-    QString explanation;
+    QString whyWhileOpen;
     QString rightVerdict;
 
     friend void PrintTo(const WordingCase& c, std::ostream* out) { *out << c.name; }
@@ -181,7 +192,7 @@ TEST_P(WordingTest, SaysWhatIsTrue)
     prepare(c.graph, c.stepsBefore);
     EXPECT_EQ(box().lblQuestion->text(), c.question);
     answer(c.wrong);
-    EXPECT_EQ(box().lblFeedback->text(), "Неверно. " + c.explanation);
+    EXPECT_EQ(box().lblFeedback->text(), "Неверно. " + c.whyWhileOpen);
     box().btnTryAgain->click();
     EXPECT_TRUE(box().lblFeedback->text().isEmpty()) << "a new try clears the verdict";
     EXPECT_EQ(field()->placeholderText(), "число");
@@ -197,16 +208,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WordingTest,
     testing::Values(
         WordingCase{"disconnected_diameter", IsolatedThree, 10, "Каков наибольший радиус в таблице?", "2",
-                    "Нет: наибольший радиус в таблице равен 1. Граф несвязный, поэтому его настоящий диаметр "
-                    "бесконечен.",
+                    "Нет: посмотрите, какой радиус в таблице наибольший.",
                     "Вы ответили правильно. Но граф несвязный: его настоящий диаметр бесконечен."},
         WordingCase{"isolated_radius", IsolatedThree, 9, "Каков радиус вершины 3?", "1",
-                    "Нет: радиус вершины 3 равен 0 — из неё не достичь ни одной другой вершины.",
+                    "Нет: радиус — расстояние от вершины 3 до самой дальней вершины, которую она достигает.",
                     "Вы ответили правильно."},
         WordingCase{"several_farthest", "3 1 2 1 3", 5, "Каков радиус вершины 1?", "2",
-                    "Нет: радиус вершины 1 равен 1 — это расстояние до самых дальних вершин, одна из них — 3.",
+                    "Нет: радиус — расстояние от вершины 1 до самой дальней вершины, которую она достигает.",
                     "Вы ответили правильно."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Once the step is shown, the whole reason, true for these graphs.
+TEST_F(TrustTest, ShownStepsGiveTheWholeReason)
+{
+    const struct {
+        std::string graph;
+        int stepsBefore;
+        QString wrong;
+        QString reason;
+    } cases[] = {
+        {IsolatedThree, 10, "2",
+         "Нет: наибольший радиус в таблице равен 1. Граф несвязный, поэтому его настоящий диаметр бесконечен."},
+        {IsolatedThree, 9, "1", "Нет: радиус вершины 3 равен 0 — из неё не достичь ни одной другой вершины."},
+        {"3 1 2 1 3", 5, "2",
+         "Нет: радиус вершины 1 равен 1 — это расстояние до самых дальних вершин, одна из них — 3."},
+    };
+    for (const auto& c : cases) {
+        window->actions().predict->setChecked(false);
+        prepare(c.graph, c.stepsBefore);
+        answer(c.wrong);
+        box().btnShowStep->click();
+        EXPECT_EQ(box().lblFeedback->text(), c.reason);
+    }
+}
 
 TEST_F(TrustTest, TheLogSaysOneOfTheFarthest)
 {

@@ -30,6 +30,12 @@ void PredictionSession::step(bool byStudent)
         lesson_.stepForward();
         return;
     }
+    if (choosing()) {
+        // Step (Space) after a wrong answer asks the question again.
+        if (byStudent)
+            tryAgain();
+        return;
+    }
     if (pending_) {
         if (byStudent)
             setHint(Hint::AnswerFirst);

@@ -54,7 +54,8 @@ public:
     void setEnabled(bool on);
 
     // A step is asked for, by the student or by the timer. In the mode, it
-    // asks the step's question first, and shows the step once it is answered.
+    // asks the step's question first, and shows the step once it is answered;
+    // after a wrong answer the student's step asks it again.
     void step(bool byStudent);
 
     bool questionOpen() const { return pending_.has_value(); }

@@ -917,6 +917,42 @@ A teaching program, written in 2026.</translation>
         <source>Счёт по видам вопросов:</source>
         <translation>Score by kind of question:</translation>
     </message>
+    <message>
+        <source>Нет: вершина %1 уже посещена.</source>
+        <translation>No: vertex %1 is visited already.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 не соседка вершины %2.</source>
+        <translation>No: vertex %1 is not a neighbour of vertex %2.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 тоже непосещённый сосед вершины %2, но в её списке раньше стоит другой.</source>
+        <translation>No: vertex %1 is an unvisited neighbour of vertex %2 too, but another one comes earlier in its list.</translation>
+    </message>
+    <message>
+        <source>Нет: у вершины %1 ещё есть непосещённый сосед.</source>
+        <translation>No: vertex %1 still has an unvisited neighbour.</translation>
+    </message>
+    <message>
+        <source>Нет: вершина %1 не будет обнаружена на этом шаге.</source>
+        <translation>No: vertex %1 is not discovered in this step.</translation>
+    </message>
+    <message>
+        <source>Нет: радиус — расстояние от вершины %1 до самой дальней вершины, которую она достигает.</source>
+        <translation>No: the radius is the distance from vertex %1 to the farthest vertex it reaches.</translation>
+    </message>
+    <message>
+        <source>Нет: уровень вершины %1 на единицу больше уровня вершины %2, которая её обнаруживает.</source>
+        <translation>No: the level of vertex %1 is one more than the level of vertex %2, which discovers it.</translation>
+    </message>
+    <message>
+        <source>Нет: посмотрите, какой радиус в таблице наибольший.</source>
+        <translation>No: look for the largest radius in the table.</translation>
+    </message>
+    <message>
+        <source>Нет: диаметр — наибольший из радиусов в таблице.</source>
+        <translation>No: the diameter is the largest of the radii in the table.</translation>
+    </message>
 </context>
 <context>
     <name>StepWording</name>

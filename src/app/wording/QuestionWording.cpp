@@ -56,8 +56,11 @@ QString QuestionWording::feedback(const PredictionSession& session, const GraphS
         return hint(session.hint(), graph.VertexCount);
     if (!session.verdict())
         return {};
-    const QString why = reason(*session.verdict(), graph);
-    return session.choosing() ? tr("Неверно. %1").arg(why) : why;
+    // While the question stays open the verdict says why the answer is
+    // wrong, never what is right; the whole reason comes with the step.
+    if (session.choosing())
+        return tr("Неверно. %1").arg(reasonWhileOpen(*session.verdict(), graph));
+    return reason(*session.verdict(), graph);
 }
 
 QString QuestionWording::hint(PredictionSession::Hint hint, int vertexCount)
@@ -80,6 +83,41 @@ QString QuestionWording::hint(PredictionSession::Hint hint, int vertexCount)
         break;
     }
     return {};
+}
+
+QString QuestionWording::reasonWhileOpen(const PredictionSession::Verdict& verdict, const GraphState& graph)
+{
+    const Judgement& j = verdict.judgement;
+    switch (j.Why) {
+    case Reason::AlreadyVisited:
+        return tr("Нет: вершина %1 уже посещена.").arg(j.Answered);
+    case Reason::NotANeighbour:
+        return tr("Нет: вершина %1 не соседка вершины %2.").arg(j.Answered).arg(j.Head);
+    case Reason::LaterInList:
+        return tr("Нет: вершина %1 тоже непосещённый сосед вершины %2, но в её списке раньше стоит другой.")
+            .arg(j.Answered)
+            .arg(j.Head);
+    case Reason::HeadHasNeighbour:
+        return tr("Нет: у вершины %1 ещё есть непосещённый сосед.").arg(j.Head);
+    case Reason::HeadIsDone:
+        return tr("Нет: вершина %1 не будет обнаружена на этом шаге.").arg(j.Answered);
+    default:
+        break;
+    }
+    switch (verdict.question.Kind) {
+    case QuestionKind::Radius:
+        return tr("Нет: радиус — расстояние от вершины %1 до самой дальней вершины, которую она достигает.")
+            .arg(verdict.question.Vertex);
+    case QuestionKind::Level:
+        return tr("Нет: уровень вершины %1 на единицу больше уровня вершины %2, которая её обнаруживает.")
+            .arg(verdict.question.Vertex)
+            .arg(j.Head);
+    default:
+        break;
+    }
+    if (CountComponents(graph) > 1)
+        return tr("Нет: посмотрите, какой радиус в таблице наибольший.");
+    return tr("Нет: диаметр — наибольший из радиусов в таблице.");
 }
 
 QString QuestionWording::reason(const PredictionSession::Verdict& verdict, const GraphState& graph)

@@ -30,4 +30,5 @@ private:
     static QString question(const Question& question, const GraphState& graph);
     static QString hint(PredictionSession::Hint hint, int vertexCount);
     static QString reason(const PredictionSession::Verdict& verdict, const GraphState& graph);
+    static QString reasonWhileOpen(const PredictionSession::Verdict& verdict, const GraphState& graph);
 };
