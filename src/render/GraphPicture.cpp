@@ -98,11 +98,13 @@ int VertexAt(QPoint point, int vertexCount, QSize pictureSize)
     return 0;
 }
 
-void ClearCanvas(QImage& canvas, const QColor& pen)
+void ClearCanvas(QImage& canvas, const QColor& pen, const QRect* clip)
 {
     // Filled rather than stroked, so that the frame is exactly the outermost
     // logical pixel at any pixel density.
     QPainter painter(&canvas);
+    if (clip)
+        painter.setClipRect(*clip);
     const QSize size = LogicalSize(canvas);
     painter.fillRect(QRect(QPoint(0, 0), size), pen);
     painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), Qt::white);

@@ -24,7 +24,8 @@ int VertexAt(QPoint point, int vertexCount, QSize pictureSize);
 
 // Paints a white rectangle over the whole canvas, outlined in the pen colour:
 // black after a load leaves a one-pixel frame, white leaves it plain.
-void ClearCanvas(QImage& canvas, const QColor& pen);
+// With a clip, only the part inside it.
+void ClearCanvas(QImage& canvas, const QColor& pen, const QRect* clip = nullptr);
 
 // Paints the graph over whatever the canvas holds: every edge (tree edges
 // blue and 2 px wide, the others red and 1 px), then every vertex in its

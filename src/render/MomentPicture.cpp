@@ -50,11 +50,44 @@ void PaintStep(QImage& canvas, const StepHistory& history)
         PaintGraph(canvas, history.state(), &changed);
 }
 
-void PaintMoment(QImage& canvas, const StepHistory& history)
+namespace {
+
+// The step at which the canvas was last cleared: the load, or the current
+// traversal's start.
+int LastCleared(const StepHistory& history)
 {
     int cleared = history.step();
     while (cleared > 0 && history.outcomeAt(cleared).Kind != StepKind::Start)
         --cleared;
+    return cleared;
+}
+
+} // namespace
+
+void PaintStepBack(QImage& canvas, const StepHistory& history)
+{
+    const int step = history.step();
+    if (history.outcomeAt(step + 1).Kind == StepKind::Start) {
+        PaintMoment(canvas, history); // the later step had cleared the canvas
+        return;
+    }
+    // Outside the region the later step changed, its picture is this one;
+    // inside, the moment is painted afresh from the last clearing.
+    const QSize size = canvas.deviceIndependentSize().toSize();
+    const GraphState now = history.state();
+    const QRect changed = ChangedRegion(now, history.stateAt(step + 1), size);
+    if (changed.isEmpty())
+        return;
+    const int cleared = LastCleared(history);
+    ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white, &changed);
+    PaintGraph(canvas, history.stateAt(cleared), &changed);
+    if (cleared != step)
+        PaintGraph(canvas, now, &changed);
+}
+
+void PaintMoment(QImage& canvas, const StepHistory& history)
+{
+    const int cleared = LastCleared(history);
     // The load draws a black frame; a traversal's start a white one.
     ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white);
     const GraphState start = history.stateAt(cleared);

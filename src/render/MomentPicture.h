@@ -14,6 +14,11 @@
 // canvas of the moment before: a traversal's start clears it first.
 void PaintStep(QImage& canvas, const StepHistory& history);
 
+// Paints the history's current moment over the canvas of the moment one
+// step later: the same pixels as painting the moment afresh, at the cost of
+// repainting only where that step changed the picture.
+void PaintStepBack(QImage& canvas, const StepHistory& history);
+
 // Paints the history's current moment afresh. Within a traversal every
 // paint covers the same disks and rings, and an edge only ever turns from
 // red to blue; so painting the moment the canvas was last cleared, then the

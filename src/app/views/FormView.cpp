@@ -263,8 +263,8 @@ void FormView::showGraphReplaced()
     showNote();
 }
 
-// One step forward paints what the step changed over the picture of the
-// moment before; any other move paints the moment afresh.
+// One step forward or back paints only what that step changed; any other
+// move paints the moment afresh.
 void FormView::showMove(int from, int to)
 {
     if (to == from + 1) {
@@ -273,7 +273,10 @@ void FormView::showMove(int from, int to)
             appendRadiusRow(outcome.Source, outcome.Radius);
         Draw();
     } else {
-        PaintMoment(im->canvas(), lesson_.history());
+        if (to == from - 1)
+            PaintStepBack(im->canvas(), lesson_.history());
+        else
+            PaintMoment(im->canvas(), lesson_.history());
         im->update();
         DrawQueue();
         showRadiusRows();
