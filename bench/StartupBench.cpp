@@ -87,7 +87,7 @@ int main(int argc, char* argv[])
     const double floorTime = Median(floor);
     const double memory = Median(programMemory) / 1024;
     const double floorMemoryMb = Median(floorMemory) / 1024;
-    std::printf("%s: %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.30), median of %d\n", label, time, floorTime,
+    std::printf("%s: %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.2), median of %d\n", label, time, floorTime,
                 time / floorTime, runs);
     // The two run back to back, so the spread of their ratios shows how
     // much the machine itself wavered during the measurement.

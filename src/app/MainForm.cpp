@@ -161,7 +161,7 @@ void TfrmMain::render()
         .finished = lesson_->finished(),
         .canStepBack = lesson_->history().canStepBack(),
         .timerRunning = autoRun_->running(),
-        .questionOpen = prediction_->questionOpen(),
+        .questionOpen = prediction_->questionOpen() && !prediction_->choosing(),
     };
     const CommandState commands = CommandsFor(facts);
     actions_->render(commands, facts.timerRunning);
