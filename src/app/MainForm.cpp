@@ -286,32 +286,6 @@ void TfrmMain::clickPicture(int vertex)
     });
 }
 
-void TfrmMain::applySettings(const StoredSettings& settings)
-{
-    form_->tbTime->setValue(settings.speed);
-    form_->edtNumOfV->setText(settings.vertexCount);
-    form_->edtE->setText(settings.density);
-    documents_->lastFolder = settings.folder;
-    documents_->lastFileName = settings.fileName;
-    options_->setPanelShown(settings.panelShown);
-    options_->setHintsShown(settings.hintsShown);
-    actions_->showLanguage(Language::current());
-}
-
-StoredSettings TfrmMain::currentSettings() const
-{
-    StoredSettings settings;
-    settings.speed = form_->tbTime->value();
-    settings.vertexCount = form_->edtNumOfV->text();
-    settings.density = form_->edtE->text();
-    settings.folder = documents_->lastFolder;
-    settings.fileName = documents_->lastFileName;
-    settings.panelShown = options_->panelShown();
-    settings.hintsShown = options_->hintsShown();
-    settings.language = Language::current();
-    return settings;
-}
-
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     // Answers given in prediction mode are not kept anywhere else.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MainActions.h"
-#include "Settings.h"
 
 #include <QMainWindow>
 
@@ -51,10 +50,6 @@ public:
     void setLanguage(const QString& code);
     void showHelp();
 
-    // What is remembered between runs.
-    void applySettings(const StoredSettings& settings);
-    StoredSettings currentSettings() const;
-
     Lesson& lesson() const { return *lesson_; }
     FormView& form() const { return *form_; }
     ExplanationPanel& panel() const { return *panel_; }
@@ -64,7 +59,7 @@ public:
     DocumentCommands& documents() const { return *documents_; }
     ExportCommands& exports() const { return *exports_; }
     StatusLine& statusLine() const { return *statusLine_; }
-    const ViewOptions& options() const { return *options_; }
+    ViewOptions& options() const { return *options_; }
     AutoRun& autoRun() const { return *autoRun_; }
     HelpWindow* helpWindow() const { return helpWindow_; }
 

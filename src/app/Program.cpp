@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 #include "Language.h"
-#include "Settings.h"
+#include "WindowSettings.h"
 #include "MainForm.h"
 #include "Prompts.h"
 
@@ -79,13 +79,13 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
 
     QtPrompts prompts;
     TfrmMain frmMain(prompts);
-    frmMain.applySettings(stored);
+    ApplySettings(frmMain, stored);
     frmMain.show();
     if (!line.file.isEmpty())
         QTimer::singleShot(0, &frmMain, [&frmMain, file = line.file] { frmMain.openFile(file); });
     if (beforeEventLoop)
         beforeEventLoop(frmMain);
     const int status = QApplication::exec();
-    WriteSettings(settings, frmMain.currentSettings());
+    WriteSettings(settings, SettingsOf(frmMain));
     return status;
 }

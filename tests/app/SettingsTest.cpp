@@ -2,7 +2,7 @@
 // settings file that is missing, damaged or of the wrong kinds.
 
 #include "MainActions.h"
-#include "Settings.h"
+#include "WindowSettings.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -35,7 +35,7 @@ TEST_F(SettingsTest, WhatTheWindowLeavesComesBack)
     load("2 1 2", QStringLiteral("последний.txt"));
     {
         QSettings settings(file(), QSettings::IniFormat);
-        WriteSettings(settings, window->currentSettings());
+        WriteSettings(settings, SettingsOf(*window));
     }
     const StoredSettings stored = read();
     EXPECT_EQ(stored.speed, 2500);
@@ -49,8 +49,8 @@ TEST_F(SettingsTest, WhatTheWindowLeavesComesBack)
 
     FakePrompts otherPrompts;
     TfrmMain next(otherPrompts);
-    next.applySettings(stored);
-    EXPECT_EQ(next.currentSettings(), stored);
+    ApplySettings(next, stored);
+    EXPECT_EQ(SettingsOf(next), stored);
     EXPECT_EQ(next.form().lblms->text(), "2500 ms");
     EXPECT_FALSE(next.actions().predict->isChecked()) << "prediction mode always starts off";
     next.btnLoadFileClick();
@@ -84,7 +84,7 @@ TEST_P(CorruptSettingsTest, GiveTheDefaults)
     EXPECT_EQ(stored, StoredSettings{});
     FakePrompts otherPrompts;
     TfrmMain next(otherPrompts);
-    next.applySettings(stored);
+    ApplySettings(next, stored);
     EXPECT_TRUE(otherPrompts.messages.empty()) << "never an error box";
 }
 
