@@ -143,6 +143,8 @@ void TfrmMain::connectViews()
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::render);
     connect(lesson_, &Lesson::moved, this, &TfrmMain::render);
     connect(lesson_, &Lesson::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(lesson_, &Lesson::titleChanged, this, &TfrmMain::showTitle);
+    connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::showTitle);
     connect(prediction_, &PredictionSession::changed, this, &TfrmMain::render);
     connect(options_, &ViewOptions::changed, this, &TfrmMain::render);
     connect(autoRun_, &AutoRun::runningChanged, this, &TfrmMain::render);
@@ -171,14 +173,22 @@ void TfrmMain::render()
 
 void TfrmMain::retranslate()
 {
-    // "[*]" is where the title shows a star while the graph has unsaved edits.
-    setWindowTitle(FormWording::applicationTitle() + QStringLiteral("[*]"));
     QGuiApplication::setApplicationDisplayName(FormWording::applicationTitle());
+    showTitle();
     form_->retranslate();
     panel_->render();
     statusLine_->render();
     actions_->retranslate();
     actions_->showLanguage(Language::current());
+}
+
+void TfrmMain::showTitle()
+{
+    // As desktop programs do: the graph's name, a star ("[*]") while it has
+    // unsaved edits, and the desktop adds the program's name after a dash.
+    // With no graph the title is the program's name alone.
+    setWindowTitle(lesson_->hasGraph() ? FormWording::graphTitle(lesson_->title()) + QStringLiteral("[*]")
+                                       : FormWording::applicationTitle());
 }
 
 void TfrmMain::changeEvent(QEvent* event)

@@ -74,6 +74,7 @@ private:
     void connectViews();
     void render();
     void retranslate();
+    void showTitle();
     void settleFocus();
     void escape();
     void clickPicture(int vertex);

@@ -4,15 +4,33 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSlider>
 
 namespace {
 
 const QString Title = QStringLiteral("Обход в ширину, диаметр графа, радиус каждой вершины");
 
+// The title names the graph, with a star while it has unsaved edits; the
+// desktop adds the program's name after it.
+TEST_F(WindowTest, TitleNamesTheGraphAndMarksUnsavedEdits)
+{
+    load("3 1 2 2 3", QStringLiteral("треугольник.txt"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("треугольник.txt[*]"));
+    EXPECT_FALSE(window->isWindowModified());
+    window->actions().addVertex->trigger();
+    EXPECT_TRUE(window->isWindowModified()) << "the star shows";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("треугольник.txt[*]"));
+
+    prompts.saveChoices.push_back(SaveChoice::Discard);
+    window->documents().openExample("path.txt");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Путь из 6 вершин[*]"));
+    EXPECT_FALSE(window->isWindowModified());
+}
+
 TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
 {
-    EXPECT_EQ(window->windowTitle(), Title + "[*]") << "a star appears there for unsaved edits";
+    EXPECT_EQ(window->windowTitle(), Title);
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ((&window->form())->size(), QSize(737, 521));
     EXPECT_EQ(window->centralWidget(), (&window->form()));
@@ -271,13 +289,14 @@ TEST_F(WindowTest, LoadWhileTheTimerRunsKeepsItRunning)
     EXPECT_EQ(window->lesson().graph().VertexCount, 2);
 }
 
-TEST_F(WindowTest, AboutBoxHasTwoLines)
+TEST_F(WindowTest, AboutBoxHasTwoLinesWithTheVersion)
 {
     click(window->form().btnHelp);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].caption, "О программе");
     EXPECT_EQ(prompts.messages[0].text.count('\n'), 1);
     EXPECT_TRUE(prompts.messages[0].text.contains("2026"));
+    EXPECT_TRUE(prompts.messages[0].text.contains(QRegularExpression(QStringLiteral("версия \\d+\\.\\d+"))));
 }
 
 TEST_F(WindowTest, TabFollowsTheControlPanelOrder)

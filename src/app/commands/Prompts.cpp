@@ -4,10 +4,39 @@
 #include "QuestionWording.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
+
+// A window manager shows "caption — program" in the title bar and cuts what
+// does not fit. A dialog at least that wide shows its title whole.
+int WidthForTitle(const QWidget& dialog)
+{
+    const QString shown = dialog.windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    // Room for the window manager's buttons beside the title.
+    constexpr int TitleBarButtons = 160;
+    const int wanted = dialog.fontMetrics().horizontalAdvance(shown) + TitleBarButtons;
+    const QScreen* screen = dialog.screen();
+    return screen ? std::min(wanted, screen->availableGeometry().width() * 9 / 10) : wanted;
+}
+
+// These dialogs size themselves to their contents and set their own least
+// size; a spacer across the bottom of their layout makes them wide enough.
+void FitTitle(QDialog& dialog)
+{
+    dialog.sizeHint(); // an input dialog makes its layout only when asked
+    auto* spacer = new QSpacerItem(WidthForTitle(dialog), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (dialog.layout())
+        dialog.layout()->addItem(spacer);
+    else
+        delete spacer;
+}
 
 // The chosen path, or an empty string when the user cancels.
 QString RunFileDialog(QFileDialog& dialog, const QString& folder, const QString& startName, const QString& filter)
@@ -39,17 +68,22 @@ void QtPrompts::showMessage(QWidget* parent, MessageIcon icon, const QString& ca
                                       : icon == MessageIcon::Warning ? QMessageBox::Warning
                                                                      : QMessageBox::Information;
     QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
+    FitTitle(box);
     box.exec();
 }
 
 std::optional<int> QtPrompts::askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
                                         int maximum, int value)
 {
-    bool accepted = false;
-    const int number = QInputDialog::getInt(parent, caption, label, value, minimum, maximum, 1, &accepted);
-    if (!accepted)
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(label);
+    dialog.setIntRange(minimum, maximum);
+    dialog.setIntValue(value);
+    FitTitle(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return number;
+    return dialog.intValue();
 }
 
 QString QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
@@ -63,9 +97,12 @@ QString QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, cons
 
 SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)
 {
-    const auto answer = QMessageBox::question(
-        parent, QMessageBox::tr("Граф изменён"), QMessageBox::tr("Сохранить изменения графа?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox box(QMessageBox::Question, QMessageBox::tr("Граф изменён"),
+                    QMessageBox::tr("Сохранить изменения графа?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    FitTitle(box);
+    const auto answer = box.exec();
     return answer == QMessageBox::Save ? SaveChoice::Save
            : answer == QMessageBox::Discard ? SaveChoice::Discard
                                             : SaveChoice::Cancel;
@@ -73,7 +110,9 @@ SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)
 
 bool QtPrompts::confirmLoseScore(QWidget* parent)
 {
-    return QMessageBox::question(parent, FormWording::applicationTitle(), QuestionWording::loseScoreQuestion(),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QuestionWording::modeName(), QuestionWording::loseScoreQuestion(),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    FitTitle(box);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
     <name>CommandLineWords</name>
@@ -24,7 +25,7 @@
     </message>
     <message>
         <source>Язык программы: ru или en.</source>
-        <translation>The program's language: ru or en.</translation>
+        <translation>The program&apos;s language: ru or en.</translation>
     </message>
     <message>
         <source>язык</source>
@@ -44,7 +45,7 @@
     </message>
     <message>
         <source>Неизвестный язык «%1»: можно ru или en.</source>
-        <translation>Unknown language "%1": use ru or en.</translation>
+        <translation>Unknown language &quot;%1&quot;: use ru or en.</translation>
     </message>
 </context>
 <context>
@@ -271,12 +272,12 @@ Graph diameter: %1</translation>
 <context>
     <name>IoError</name>
     <message>
-        <source>не удалось записать файл "%1" (%2); прежний файл не изменён</source>
-        <translation>could not write the file "%1" (%2); the previous file is unchanged</translation>
+        <source>не удалось записать файл &quot;%1&quot; (%2); прежний файл не изменён</source>
+        <translation>could not write the file &quot;%1&quot; (%2); the previous file is unchanged</translation>
     </message>
     <message>
-        <source>не удалось прочитать файл "%1" до конца</source>
-        <translation>could not read the file "%1" to its end</translation>
+        <source>не удалось прочитать файл &quot;%1&quot; до конца</source>
+        <translation>could not read the file &quot;%1&quot; to its end</translation>
     </message>
     <message>
         <source>файл больше любого файла графа: в нём больше %1 МиБ текста до конца графа</source>
@@ -319,48 +320,48 @@ Graph diameter: %1</translation>
         <translation>vertex %1 has more than %2 neighbours (line %3, column %4)</translation>
     </message>
     <message>
-        <source>файл "%1" не найден</source>
-        <translation>the file "%1" was not found</translation>
+        <source>файл &quot;%1&quot; не найден</source>
+        <translation>the file &quot;%1&quot; was not found</translation>
     </message>
     <message>
-        <source>путь к файлу "%1" не найден</source>
-        <translation>the path to the file "%1" was not found</translation>
+        <source>путь к файлу &quot;%1&quot; не найден</source>
+        <translation>the path to the file &quot;%1&quot; was not found</translation>
     </message>
     <message>
-        <source>"%1" — это папка, а не файл</source>
-        <translation>"%1" is a folder, not a file</translation>
+        <source>&quot;%1&quot; — это папка, а не файл</source>
+        <translation>&quot;%1&quot; is a folder, not a file</translation>
     </message>
     <message>
-        <source>нет доступа к файлу "%1"</source>
-        <translation>no access to the file "%1"</translation>
+        <source>нет доступа к файлу &quot;%1&quot;</source>
+        <translation>no access to the file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>не удалось прочитать файл "%1"</source>
-        <translation>could not read the file "%1"</translation>
+        <source>не удалось прочитать файл &quot;%1&quot;</source>
+        <translation>could not read the file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>папка для файла "%1" не найдена</source>
-        <translation>the folder for the file "%1" was not found</translation>
+        <source>папка для файла &quot;%1&quot; не найдена</source>
+        <translation>the folder for the file &quot;%1&quot; was not found</translation>
     </message>
     <message>
-        <source>нет права создать файл "%1" в этой папке</source>
-        <translation>no permission to create the file "%1" in this folder</translation>
+        <source>нет права создать файл &quot;%1&quot; в этой папке</source>
+        <translation>no permission to create the file &quot;%1&quot; in this folder</translation>
     </message>
     <message>
-        <source>не удалось создать файл "%1"</source>
-        <translation>could not create the file "%1"</translation>
+        <source>не удалось создать файл &quot;%1&quot;</source>
+        <translation>could not create the file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>не удалось записать файл "%1": на диске нет места</source>
-        <translation>could not write the file "%1": the disk is full</translation>
+        <source>не удалось записать файл &quot;%1&quot;: на диске нет места</source>
+        <translation>could not write the file &quot;%1&quot;: the disk is full</translation>
     </message>
     <message>
-        <source>не удалось записать файл "%1"</source>
-        <translation>could not write the file "%1"</translation>
+        <source>не удалось записать файл &quot;%1&quot;</source>
+        <translation>could not write the file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>"%1" — не обычный файл (канал, устройство или сокет): граф читается только из обычного файла</source>
-        <translation>"%1" is not an ordinary file (a pipe, a device or a socket): a graph is read only from an ordinary file</translation>
+        <source>&quot;%1&quot; — не обычный файл (канал, устройство или сокет): граф читается только из обычного файла</source>
+        <translation>&quot;%1&quot; is not an ordinary file (a pipe, a device or a socket): a graph is read only from an ordinary file</translation>
     </message>
     <message>
         <source>не удалось записать протокол</source>
@@ -395,7 +396,7 @@ Graph diameter: %1</translation>
     </message>
     <message>
         <source>Полоса под рисунком — очередь: голова слева, хвост справа. Число у вершины — её расстояние от источника; выделенное ребро — ребро последнего шага; полые вершины ещё не найдены.</source>
-        <translation>The strip under the picture is the queue: head on the left, tail on the right. The number by a vertex is its distance from the source; the highlighted edge is the last step's edge; hollow vertices are not found yet.</translation>
+        <translation>The strip under the picture is the queue: head on the left, tail on the right. The number by a vertex is its distance from the source; the highlighted edge is the last step&apos;s edge; hollow vertices are not found yet.</translation>
     </message>
     <message>
         <source>Полоса под рисунком — очередь: голова слева, хвост справа.</source>
@@ -552,18 +553,12 @@ Graph diameter: %1</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Файл "%1" успешно сгенерирован и загружен!</source>
-        <translation>The file "%1" was generated and loaded!</translation>
+        <source>Файл &quot;%1&quot; успешно сгенерирован и загружен!</source>
+        <translation>The file &quot;%1&quot; was generated and loaded!</translation>
     </message>
     <message>
         <source>О программе</source>
         <translation>About</translation>
-    </message>
-    <message>
-        <source>Обход в ширину: радиус каждой вершины и диаметр графа.
-Учебная программа, написана в 2026 году.</source>
-        <translation>Breadth-first search: the radius of every vertex and the diameter of the graph.
-A teaching program, written in 2026.</translation>
     </message>
     <message>
         <source>Перетащите в окно один файл графа: %1 — не один файл.</source>
@@ -608,6 +603,12 @@ A teaching program, written in 2026.</translation>
     <message>
         <source>протокол.csv</source>
         <translation>protocol.csv</translation>
+    </message>
+    <message>
+        <source>Обход в ширину: радиус каждой вершины и диаметр графа.
+Учебная программа, версия %1, написана в 2026 году.</source>
+        <translation>Breadth-first search: the radius of every vertex and the diameter of the graph.
+A teaching program, version %1, written in 2026.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +744,7 @@ A teaching program, written in 2026.</translation>
     </message>
     <message>
         <source>Нажмите «Шаг», чтобы получить вопрос.</source>
-        <translation>Press "Step" to get a question.</translation>
+        <translation>Press &quot;Step&quot; to get a question.</translation>
     </message>
     <message>
         <source>Каков радиус вершины %1?</source>
@@ -775,7 +776,7 @@ A teaching program, written in 2026.</translation>
     </message>
     <message>
         <source>Щёлкните внутри круга вершины.</source>
-        <translation>Click inside a vertex's disk.</translation>
+        <translation>Click inside a vertex&apos;s disk.</translation>
     </message>
     <message>
         <source>Голова очереди — первая клетка полосы слева.</source>
@@ -953,6 +954,10 @@ A teaching program, written in 2026.</translation>
         <source>Нет: диаметр — наибольший из радиусов в таблице.</source>
         <translation>No: the diameter is the largest of the radii in the table.</translation>
     </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Test yourself</translation>
+    </message>
 </context>
 <context>
     <name>StepWording</name>
@@ -1002,11 +1007,11 @@ A teaching program, written in 2026.</translation>
     </message>
     <message>
         <source>Внимание: граф несвязный, компонент связности: %1. Диаметр несвязного графа бесконечен; здесь все расстояния взяты внутри компоненты каждой вершины.</source>
-        <translation>Note: the graph is disconnected, connected components: %1. The diameter of a disconnected graph is infinite; here every distance is taken within each vertex's component.</translation>
+        <translation>Note: the graph is disconnected, connected components: %1. The diameter of a disconnected graph is infinite; here every distance is taken within each vertex&apos;s component.</translation>
     </message>
     <message>
         <source>«Радиус» вершины в таблице — это её эксцентриситет: наибольшее расстояние от неё до вершин, которых можно достичь.</source>
-        <translation>A vertex's "radius" in the table is its eccentricity: the largest distance from it to the vertices it can reach.</translation>
+        <translation>A vertex&apos;s &quot;radius&quot; in the table is its eccentricity: the largest distance from it to the vertices it can reach.</translation>
     </message>
     <message>
         <source>в очереди</source>

@@ -36,7 +36,8 @@ QString PromptWording::aboutCaption()
 QString PromptWording::aboutText()
 {
     return tr("Обход в ширину: радиус каждой вершины и диаметр графа.\n"
-              "Учебная программа, написана в 2026 году.");
+              "Учебная программа, версия %1, написана в 2026 году.")
+        .arg(QStringLiteral(BFS_TUTOR_VERSION));
 }
 
 QString PromptWording::notOneFile(int count)

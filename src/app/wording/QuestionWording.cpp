@@ -232,3 +232,8 @@ QString QuestionWording::headLeavesButton()
 {
     return tr("Голова уходит (Q)");
 }
+
+QString QuestionWording::modeName()
+{
+    return tr("Проверь себя");
+}

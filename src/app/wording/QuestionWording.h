@@ -25,6 +25,8 @@ public:
     static QString tryAgainButton();
     static QString showStepButton();
     static QString loseScoreQuestion();
+    // The mode's name, as the title of its own boxes.
+    static QString modeName();
 
 private:
     static QString question(const Question& question, const GraphState& graph);
