@@ -12,6 +12,11 @@
 namespace {
 
 const QColor HintColour(200, 0, 200); // magenta: no level, ring or edge uses it
+constexpr int HeadMarkRadius = (DiskHalfSize + SourceRingHalfSize) / 2;
+// The distance's box (18 × 14) sits this far from its vertex, towards the
+// middle of the picture: its nearest corner is 18.6 px away in any
+// direction, clear of the head mark's ring (16 px and half its pen).
+constexpr int DistanceOffset = SourceRingHalfSize + 10;
 
 QPointF Centre(QPoint pixel)
 {
@@ -47,7 +52,7 @@ void PaintDistance(QPainter& painter, int distance, QPoint position, QSize size)
     QPointF ray = Centre(position) - centre;
     const double length = std::hypot(ray.x(), ray.y());
     ray = length > 0 ? ray / length : QPointF(0, -1);
-    const QPointF at = Centre(position) - ray * (SourceRingHalfSize + 10);
+    const QPointF at = Centre(position) - ray * DistanceOffset;
     const QString text = QString::number(distance);
     QRectF box(at - QPointF(9, 7), QSizeF(18, 14));
     painter.setPen(Qt::NoPen);
@@ -61,10 +66,14 @@ void PaintDistance(QPainter& painter, int distance, QPoint position, QSize size)
 
 void PaintHeadMark(QPainter& painter, QPoint centre)
 {
+    // A ring between the disk and the source's ring: it stays inside the
+    // picture, where the source's ring does, and clear of the distance.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(HintColour, 2, Qt::DashLine));
-    const int half = SourceRingHalfSize + 4;
-    painter.drawRect(QRect(centre - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)));
+    painter.drawEllipse(Centre(centre), HeadMarkRadius, HeadMarkRadius);
+    painter.restore();
 }
 
 void PaintGraphHints(QPainter& painter, const GraphState& graph, const StepOutcome* lastStep, QSize size,

@@ -9,7 +9,7 @@
 // their canvases: switching them off shows the plain picture again.
 
 // Over the graph picture: the queue head (the vertex being expanded) in a
-// dashed square, the edge the last step used emphasised, unvisited vertices
+// dashed ring, the edge the last step used emphasised, unvisited vertices
 // hollow, and each visited vertex's distance beside it.
 // Without `unvisitedMarked`, unvisited vertices are not marked: with a
 // question open, they would point out the vertex to be found.
