@@ -56,6 +56,9 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     , options_(new ViewOptions(*lesson_, this))
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Before any view is connected, so that each repaints in the new colours.
+    connect(options_, &ViewOptions::changed, this, &TfrmMain::applyPalette);
+    applyPalette();
     setAcceptDrops(true);
     setWindowIcon(WindowIcon());
     setFont(ProgramFont());
@@ -180,6 +183,11 @@ void TfrmMain::retranslate()
     statusLine_->render();
     actions_->retranslate();
     actions_->showLanguage(Language::current());
+}
+
+void TfrmMain::applyPalette()
+{
+    SetPalette(options_->distinctColours() ? Palette::Distinct : Palette::Original);
 }
 
 void TfrmMain::showTitle()

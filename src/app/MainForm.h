@@ -75,6 +75,7 @@ private:
     void render();
     void retranslate();
     void showTitle();
+    void applyPalette();
     void settleFocus();
     void escape();
     void clickPicture(int vertex);

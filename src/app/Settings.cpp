@@ -48,6 +48,7 @@ StoredSettings ReadSettings(QSettings& settings)
     values.fileName = ReadText(settings, QStringLiteral("files/name"), {}, 255);
     values.panelShown = ReadBool(settings, QStringLiteral("view/panel"), values.panelShown);
     values.hintsShown = ReadBool(settings, QStringLiteral("view/hints"), values.hintsShown);
+    values.distinctColours = ReadText(settings, QStringLiteral("view/colours"), {}, 16) == QLatin1String("distinct");
     const QString language = ReadText(settings, QStringLiteral("view/language"), values.language, 2);
     if (Language::isKnown(language))
         values.language = language;
@@ -63,6 +64,8 @@ void WriteSettings(QSettings& settings, const StoredSettings& values)
     settings.setValue(QStringLiteral("files/name"), values.fileName);
     settings.setValue(QStringLiteral("view/panel"), values.panelShown ? QStringLiteral("true") : QStringLiteral("false"));
     settings.setValue(QStringLiteral("view/hints"), values.hintsShown ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(QStringLiteral("view/colours"),
+                      values.distinctColours ? QStringLiteral("distinct") : QStringLiteral("original"));
     settings.setValue(QStringLiteral("view/language"), values.language);
     settings.sync();
 }

@@ -16,6 +16,7 @@ struct StoredSettings {
     QString fileName;
     bool panelShown = true;
     bool hintsShown = false;
+    bool distinctColours = false;
     QString language = QStringLiteral("ru");
 
     bool operator==(const StoredSettings&) const = default;

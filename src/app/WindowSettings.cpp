@@ -18,6 +18,7 @@ void ApplySettings(TfrmMain& window, const StoredSettings& settings)
     window.documents().lastFileName = settings.fileName;
     window.options().setPanelShown(settings.panelShown);
     window.options().setHintsShown(settings.hintsShown);
+    window.options().setDistinctColours(settings.distinctColours);
     window.actions().showLanguage(Language::current());
 }
 
@@ -31,6 +32,7 @@ StoredSettings SettingsOf(const TfrmMain& window)
     settings.fileName = window.documents().lastFileName;
     settings.panelShown = window.options().panelShown();
     settings.hintsShown = window.options().hintsShown();
+    settings.distinctColours = window.options().distinctColours();
     settings.language = Language::current();
     return settings;
 }

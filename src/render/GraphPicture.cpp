@@ -55,7 +55,7 @@ void PaintVertex(QPainter& painter, const GraphState& graph, int k, QSize size)
 {
     const QPoint position = VertexPosition(k, graph.VertexCount, size);
     const QPointF centre = Centre(position);
-    const int level = graph.Level[k];
+    const int level = VertexShade(graph, k);
     painter.setBrush(LevelColor(level));
     painter.setPen(QPen(QColor(0, 0, 255), 1));
     painter.drawEllipse(centre, DiskHalfSize, DiskHalfSize);
@@ -75,6 +75,11 @@ QImage NewCanvas(QSize size, qreal devicePixelRatio)
     canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::white);
     return canvas;
+}
+
+int VertexShade(const GraphState& graph, int vertex)
+{
+    return CurrentPalette() == Palette::Distinct && !graph.Visited[vertex] ? UnvisitedShade : graph.Level[vertex];
 }
 
 QPoint VertexPosition(int vertex, int vertexCount, QSize pictureSize)

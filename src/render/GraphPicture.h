@@ -17,6 +17,10 @@ QImage NewCanvas(QSize size, qreal devicePixelRatio = 1.0);
 
 // Where vertex k of n sits on the circle: vertex 1 straight above the
 // centre, the numbers going clockwise.
+// The level whose colour a vertex takes: its own, or, in the distinct
+// palette, the unvisited shade while the traversal has not reached it.
+int VertexShade(const GraphState& graph, int vertex);
+
 QPoint VertexPosition(int vertex, int vertexCount, QSize pictureSize);
 
 // The vertex whose disk holds the point, or 0 for a point outside every disk.

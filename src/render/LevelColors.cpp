@@ -29,20 +29,60 @@ const std::array<QRgb, 21> LevelPalette{
     qRgb(0, 0, 0),       // 20 black
 };
 
+// Chosen so that, seen with normal vision and as simulated for protanopia,
+// deuteranopia and tritanopia, every two of these and the unvisited white
+// lie at least 17 apart in CIELAB, and as far from the rings' green and
+// yellow and the hints' magenta. Neighbouring levels differ most.
+const std::array<QRgb, 20> DistinctPalette{
+    qRgb(119, 136, 255), // 0
+    qRgb(255, 153, 102), // 1
+    qRgb(17, 0, 0),      // 2
+    qRgb(153, 119, 136), // 3
+    qRgb(0, 0, 255),     // 4
+    qRgb(34, 204, 0),    // 5
+    qRgb(68, 0, 68),     // 6
+    qRgb(255, 153, 255), // 7
+    qRgb(17, 51, 0),     // 8
+    qRgb(170, 238, 170), // 9
+    qRgb(102, 0, 204),   // 10
+    qRgb(187, 102, 187), // 11
+    qRgb(170, 17, 68),   // 12
+    qRgb(68, 153, 34),   // 13
+    qRgb(34, 0, 102),    // 14
+    qRgb(187, 187, 204), // 15
+    qRgb(136, 51, 102),  // 16
+    qRgb(221, 102, 102), // 17
+    qRgb(85, 85, 0),     // 18
+    qRgb(68, 68, 136),   // 19
+};
+const QRgb DistinctUnvisited = qRgb(255, 255, 255);
+
+Palette ActivePalette = Palette::Original;
+
 } // namespace
+
+void SetPalette(Palette palette)
+{
+    ActivePalette = palette;
+}
+
+Palette CurrentPalette()
+{
+    return ActivePalette;
+}
 
 QColor LevelColor(int level)
 {
+    if (ActivePalette == Palette::Distinct) {
+        if (level >= 0 && level < int(DistinctPalette.size()))
+            return QColor(DistinctPalette[level]);
+        return QColor(level == UnvisitedShade ? DistinctUnvisited : qRgb(0, 0, 0));
+    }
+    if (level == UnvisitedShade)
+        level = 0;
     if (level < 0 || level >= int(LevelPalette.size()))
         return Qt::black;
     return QColor(LevelPalette[level]);
-}
-
-QColor NumberColor(int level)
-{
-    if (level == 10)
-        return QColor(255, 0, 0);
-    return LevelColor(20 - level);
 }
 
 namespace {
@@ -57,13 +97,33 @@ double Luminance(const QColor& colour)
     return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
 }
 
+// Black or white, whichever contrasts more with the colour. The contrast
+// with black is (L + 0.05) / 0.05, with white 1.05 / (L + 0.05); the better
+// of the two is at least 4.58.
+QColor BlackOrWhiteOn(const QColor& colour)
+{
+    const double l = Luminance(colour);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 } // namespace
+
+QColor NumberColor(int level)
+{
+    if (ActivePalette == Palette::Distinct)
+        return BlackOrWhiteOn(LevelColor(level));
+    if (level == UnvisitedShade)
+        level = 0;
+    if (level == 10)
+        return QColor(255, 0, 0);
+    return LevelColor(20 - level);
+}
 
 QColor NumberOutlineColor(int level)
 {
-    // The contrast with black is (L + 0.05) / 0.05, with white 1.05 / (L + 0.05).
-    const double l = Luminance(NumberColor(level));
-    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+    if (ActivePalette == Palette::Distinct)
+        return LevelColor(level);
+    return BlackOrWhiteOn(NumberColor(level));
 }
 
 QFont ProgramFont(int pixelSize, bool bold)

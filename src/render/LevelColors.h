@@ -3,17 +3,35 @@
 #include <QColor>
 #include <QFont>
 
+#include <limits>
+
+// The colours every picture is painted in. The original palette is the
+// default; in the distinct one every level and the unvisited state stay
+// apart for the common colour-vision deficiencies too, and a vertex not
+// reached yet has a colour of its own.
+enum class Palette { Original, Distinct };
+void SetPalette(Palette palette);
+Palette CurrentPalette();
+
+// The shade of a vertex not reached yet, never a level: in the original
+// palette that of level 0, as such a vertex's level reads 0.
+constexpr int UnvisitedShade = std::numeric_limits<int>::min();
+
 // Colour of a vertex by its distance level from the source: levels 0 to 19
-// have their own colours, level 20 and everything outside 0..20 is black.
+// have their own colours, level 20 and everything else outside 0..20 is
+// black (in the original palette).
 QColor LevelColor(int level);
 
-// Colour of a vertex's number on its fill: the level colour "mirrored" to
-// 20 - level, except at level 10, where that would be lime on lime.
+// Colour of a vertex's number on its fill. In the original palette, the
+// level colour "mirrored" to 20 - level, except at level 10, where that
+// would be lime on lime; in the distinct one black or white, whichever
+// stands out more from the fill.
 QColor NumberColor(int level);
 
 // Colour of the one-pixel outline around a vertex's number: black or
 // white, whichever stands out more from the number colour, so that every
 // number reads on every fill (some fills and numbers are nearly alike).
+// The distinct palette needs none: its outline has the fill's colour.
 QColor NumberOutlineColor(int level);
 
 // The one font of the program: Liberation Sans, a sans-serif with Cyrillic

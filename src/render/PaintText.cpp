@@ -45,7 +45,12 @@ void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
     const QFontMetrics metrics = painter.fontMetrics();
     const QString text = QString::number(vertex);
     const QSize box(metrics.horizontalAdvance(text), metrics.height());
-    const QString key = QStringLiteral("%1/%2/%3/%4").arg(vertex).arg(level).arg(ratio).arg(painter.font().key());
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5")
+                            .arg(vertex)
+                            .arg(level)
+                            .arg(ratio)
+                            .arg(painter.font().key())
+                            .arg(int(CurrentPalette()));
     static QHash<QString, QImage> drawn;
     auto found = drawn.constFind(key);
     if (found == drawn.constEnd()) {

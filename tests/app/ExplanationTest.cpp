@@ -2,7 +2,10 @@
 // the panel that shows them, the optional marks and the help.
 
 #include "ExplanationPanel.h"
+#include "FormGeometry.h"
+#include "GraphPicture.h"
 #include "HelpWindow.h"
+#include "LevelColors.h"
 #include "LegendView.h"
 #include "MainActions.h"
 #include "StepWording.h"
@@ -210,6 +213,43 @@ TEST_F(PanelTest, HelpOpensOnF1)
         EXPECT_TRUE(text.contains(QString::fromUtf8(part), Qt::CaseInsensitive)) << part;
     EXPECT_TRUE(prompts.messages.empty()) << "no box";
     window->close();
+}
+
+} // namespace
+
+namespace {
+
+QColor DiskColour(const TfrmMain& window, int vertex)
+{
+    // Inside the disk, above the number.
+    const QPoint at = VertexPosition(vertex, window.lesson().graph().VertexCount, FormGeometry::PictureSize);
+    return window.form().im->canvas().pixelColor(at + QPoint(0, -9));
+}
+
+// The distinct colours repaint every picture at once, give a vertex not
+// reached yet a colour of its own, and the legend names that state in
+// either palette; the original colours come back just as they were.
+TEST_F(WindowTest, DistinctColoursRepaintThePictureAndTheLegendNamesUnvisited)
+{
+    load("3 1 2");
+    click(window->form().btnStep); // 1 is the source; 3 is never reached
+    const QImage original = window->form().im->canvas();
+    EXPECT_EQ(DiskColour(*window, 3), LevelColor(0)) << "in the original colours, as level 0";
+
+    window->actions().distinctColours->trigger();
+    EXPECT_TRUE(window->options().distinctColours());
+    EXPECT_EQ(DiskColour(*window, 3), QColor(Qt::white));
+    EXPECT_EQ(DiskColour(*window, 1), LevelColor(0));
+    EXPECT_NE(LevelColor(0), QColor(0, 255, 255)) << "a palette of its own";
+    window->panel().tabs->setCurrentIndex(2); // the legend
+    // The unvisited disk, in the row under the one row of levels in use.
+    const auto unvisitedSwatch = [&] { return window->panel().legend()->grab().toImage().pixelColor(18, 4 + 26 + 26 + 13); };
+    EXPECT_EQ(unvisitedSwatch(), QColor(Qt::white));
+
+    window->actions().originalColours->trigger();
+    EXPECT_FALSE(window->options().distinctColours());
+    EXPECT_EQ(window->form().im->canvas(), original);
+    EXPECT_EQ(unvisitedSwatch(), LevelColor(0));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ TEST_F(SettingsTest, WhatTheWindowLeavesComesBack)
     window->form().edtE->setText(QStringLiteral("35"));
     window->actions().showPanel->setChecked(false);
     window->actions().showHints->setChecked(true);
+    window->actions().distinctColours->trigger();
     load("2 1 2", QStringLiteral("последний.txt"));
     {
         QSettings settings(file(), QSettings::IniFormat);
@@ -45,6 +46,7 @@ TEST_F(SettingsTest, WhatTheWindowLeavesComesBack)
     EXPECT_EQ(stored.folder, QFileInfo(folder.path()).absoluteFilePath());
     EXPECT_FALSE(stored.panelShown);
     EXPECT_TRUE(stored.hintsShown);
+    EXPECT_TRUE(stored.distinctColours);
     EXPECT_EQ(stored.language, "ru");
 
     FakePrompts otherPrompts;
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CorruptCase{"random_bytes", RandomBytes(1)}, CorruptCase{"more_random_bytes", RandomBytes(2)},
                     CorruptCase{"wrong_types",
                                 "speed=fast\ngenerator/vertices=1, 2, 3\ngenerator/density=@Variant(\\0\\0\\0\\x7f)\n"
-                                "view/panel=maybe\nview/hints=2\nview/language=de\n"},
+                                "view/panel=maybe\nview/hints=2\nview/language=de\nview/colours=@Variant(\\0\\0\\0\\x7f)\n"},
+                    CorruptCase{"unknown_colours", "[view]\ncolours=purple\n"},
                     CorruptCase{"out_of_range", "speed=99999\n[generator]\nvertices=12345678901234567890\n"},
                     CorruptCase{"speed_off_the_grid", "speed=1234\n"},
                     CorruptCase{"empty", ""}),

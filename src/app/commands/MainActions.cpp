@@ -90,6 +90,19 @@ void MainActions::createViewMenu(QMenuBar& menuBar)
     showPanel = addToggle(viewMenu, {}, [&options](bool on) { options.setPanelShown(on); });
     showHints = addToggle(viewMenu, {}, [&options](bool on) { options.setHintsShown(on); });
 
+    coloursMenu = viewMenu->addMenu(QString());
+    auto* palettes = new QActionGroup(this);
+    originalColours = addToggle(coloursMenu, {}, [&options](bool on) {
+        if (on)
+            options.setDistinctColours(false);
+    });
+    distinctColours = addToggle(coloursMenu, {}, [&options](bool on) {
+        if (on)
+            options.setDistinctColours(true);
+    });
+    palettes->addAction(originalColours);
+    palettes->addAction(distinctColours);
+
     // Each language by its own name, whatever the language now.
     languageMenu = viewMenu->addMenu(QStringLiteral("Язык / Language"));
     auto* languages = new QActionGroup(this);
@@ -140,6 +153,9 @@ void MainActions::retranslate()
     viewMenu->setTitle(tr("&Вид"));
     showPanel->setText(tr("&Пояснения"));
     showHints->setText(tr("Подсказки на &рисунке"));
+    coloursMenu->setTitle(tr("&Цвета"));
+    originalColours->setText(tr("как в &оригинале"));
+    distinctColours->setText(tr("&различимые"));
 
     helpMenu->setTitle(tr("&Справка"));
     help->setText(tr("&Как пользоваться"));
@@ -192,6 +208,8 @@ void MainActions::render(const CommandState& state, bool timerRunning)
 
     const ViewOptions& options = commands_.options;
     for (auto [action, on] : {std::pair{showPanel, options.panelShown()}, {showHints, options.hintsShown()},
+                              {originalColours, !options.distinctColours()},
+                              {distinctColours, options.distinctColours()},
                               {editEdges, options.edgeMode()}, {predict, commands_.prediction.enabled()}}) {
         const QSignalBlocker quiet(action);
         action->setChecked(on);

@@ -59,6 +59,7 @@ public:
     QMenu* traversalMenu;
     QMenu* viewMenu;
     QMenu* languageMenu;
+    QMenu* coloursMenu;
     QMenu* helpMenu;
 
     QAction* open;
@@ -84,6 +85,8 @@ public:
     QAction* headLeaves;
     QAction* showPanel;
     QAction* showHints;
+    QAction* originalColours;
+    QAction* distinctColours;
     QAction* help;
     QAction* about;
 

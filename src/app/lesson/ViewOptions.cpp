@@ -27,6 +27,11 @@ void ViewOptions::setHintsShown(bool shown)
     set(hintsShown_, shown);
 }
 
+void ViewOptions::setDistinctColours(bool on)
+{
+    set(distinctColours_, on);
+}
+
 void ViewOptions::setEdgeMode(bool on)
 {
     if (on == edgeMode_ && picked_ == 0)

@@ -15,12 +15,15 @@ public:
 
     bool panelShown() const { return panelShown_; }
     bool hintsShown() const { return hintsShown_; }
+    // The palette that every student can tell apart, instead of the original.
+    bool distinctColours() const { return distinctColours_; }
     bool edgeMode() const { return edgeMode_; }
     // The vertex picked in edge mode, 0 for none.
     int picked() const { return picked_; }
 
     void setPanelShown(bool shown);
     void setHintsShown(bool shown);
+    void setDistinctColours(bool on);
     // Either way the picked vertex is let go.
     void setEdgeMode(bool on);
     void pick(int vertex);
@@ -34,6 +37,7 @@ private:
 
     bool panelShown_ = true;
     bool hintsShown_ = false;
+    bool distinctColours_ = false;
     bool edgeMode_ = false;
     int picked_ = 0;
 };

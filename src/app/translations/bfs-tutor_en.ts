@@ -402,6 +402,14 @@ Graph diameter: %1</translation>
         <source>Полоса под рисунком — очередь: голова слева, хвост справа.</source>
         <translation>The strip under the picture is the queue: head on the left, tail on the right.</translation>
     </message>
+    <message>
+        <source>ещё не пройдена</source>
+        <translation>not reached yet</translation>
+    </message>
+    <message>
+        <source>ещё не пройдена: цвет как у уровня 0</source>
+        <translation>not reached yet: coloured like level 0</translation>
+    </message>
 </context>
 <context>
     <name>MainActions</name>
@@ -532,6 +540,18 @@ Graph diameter: %1</translation>
     <message>
         <source>&amp;О программе</source>
         <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Цвета</source>
+        <translation>&amp;Colours</translation>
+    </message>
+    <message>
+        <source>как в &amp;оригинале</source>
+        <translation>as in the &amp;original</translation>
+    </message>
+    <message>
+        <source>&amp;различимые</source>
+        <translation>&amp;distinct for everyone</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,11 @@ void FormView::showCommands(const CommandState& commands)
 
 void FormView::showOptions()
 {
+    if (options_.distinctColours() != distinctColours_) {
+        distinctColours_ = options_.distinctColours();
+        PaintMoment(im->canvas(), lesson_.history());
+        DrawQueue();
+    }
     im->update();
     im2->setOverlay(options_.hintsShown() ? ImageView::Overlay([this](QPainter& p) { paintStripMarks(p); })
                                           : ImageView::Overlay());

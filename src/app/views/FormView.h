@@ -57,6 +57,9 @@ signals:
     void stripClicked(bool onHead);
 
 private:
+    // The colours the canvases were painted in.
+    bool distinctColours_ = false;
+
     void createControls();
     void createManagementPanel();
     void createTrackBar(QWidget* panel);

@@ -43,7 +43,7 @@ int LegendView::levelRows() const
 
 QSize LegendView::sizeHint() const
 {
-    return {250, Row * (levelRows() + 7 + (hints_ ? 2 : 0)) + 10};
+    return {250, Row * (levelRows() + 8 + (hints_ ? 2 : 0)) + 10};
 }
 
 void LegendView::paintEvent(QPaintEvent*)
@@ -76,6 +76,15 @@ void LegendView::paintEvent(QPaintEvent*)
     if (column != 0)
         y += Row;
     painter.setFont(font());
+
+    // A vertex not reached yet: in the original palette it looks like
+    // level 0, which the student has to be told.
+    painter.setBrush(LevelColor(UnvisitedShade));
+    painter.setPen(QPen(QColor(0, 0, 255), 1));
+    painter.drawEllipse(QPoint(18, y + Row / 2), 9, 9);
+    caption(CurrentPalette() == Palette::Distinct ? tr("ещё не пройдена")
+                                                 : tr("ещё не пройдена: цвет как у уровня 0"));
+    y += Row;
 
     const auto ring = [&](const QColor& colour, int radius) {
         painter.setBrush(LevelColor(0));
