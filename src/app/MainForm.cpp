@@ -43,6 +43,8 @@
 namespace {
 
 constexpr int NoticeMilliseconds = 5000;
+// What a window manager's frame and title bar may take on each side.
+constexpr int FrameAllowance = 40;
 
 } // namespace
 
@@ -150,6 +152,7 @@ void TfrmMain::connectViews()
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::showTitle);
     connect(prediction_, &PredictionSession::changed, this, &TfrmMain::render);
     connect(options_, &ViewOptions::changed, this, &TfrmMain::render);
+    connect(options_, &ViewOptions::changed, this, &TfrmMain::applyZoom);
     connect(autoRun_, &AutoRun::runningChanged, this, &TfrmMain::render);
 
     // Exit is the window's cancel button: Escape anywhere presses it, except
@@ -183,6 +186,53 @@ void TfrmMain::retranslate()
     statusLine_->render();
     actions_->retranslate();
     actions_->showLanguage(Language::current());
+}
+
+qreal TfrmMain::zoomThatFits(const QRect& screen) const
+{
+    // The form, the panel beside it, and the menu and status bars, which
+    // keep their size.
+    const QSize form = FormGeometry::ClientSize;
+    const int width = form.width() + (options_->panelShown() ? ExplanationPanel::Width : 0);
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const int frame = isFullScreen() || options_->presenting() ? 0 : FrameAllowance;
+    return std::min(qreal(screen.width() - frame) / width, qreal(screen.height() - bars - frame) / form.height());
+}
+
+void TfrmMain::applyZoom()
+{
+    const QScreen* screen = this->screen();
+    qreal zoom = options_->zoom();
+    if (screen && options_->presenting())
+        zoom = std::clamp(zoomThatFits(screen->geometry()), ViewOptions::MinZoom, ViewOptions::MaxZoom);
+    else if (screen) // larger only as far as the screen has room
+        zoom = std::min(zoom, std::max(qreal(1), zoomThatFits(screen->availableGeometry())));
+    if (options_->presenting() != isFullScreen()) {
+        if (options_->presenting())
+            showFullScreen();
+        else
+            showNormal();
+    }
+    form_->setZoom(zoom);
+    panel_->setZoom(zoom);
+    if (!isFullScreen() && screen) {
+        // Wholly on the screen, whatever it was before.
+        layout()->activate();
+        const QRect available = screen->availableGeometry();
+        QRect frame(pos(), sizeHint());
+        frame.moveRight(std::min(frame.right(), available.right()));
+        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+        frame.moveLeft(std::max(frame.left(), available.left()));
+        frame.moveTop(std::max(frame.top(), available.top()));
+        move(frame.topLeft());
+    }
+}
+
+void TfrmMain::fitScreen()
+{
+    if (const QScreen* screen = this->screen())
+        options_->setZoom(std::min(options_->zoom(), zoomThatFits(screen->availableGeometry())));
+    applyZoom();
 }
 
 void TfrmMain::applyPalette()
@@ -288,7 +338,9 @@ void TfrmMain::showHelp()
 
 void TfrmMain::escape()
 {
-    if (options_->edgeMode())
+    if (options_->presenting())
+        options_->setPresenting(false);
+    else if (options_->edgeMode())
         runner_->run([this] { editor_->escape(); });
     else
         form_->btnExit->click();

@@ -49,6 +49,8 @@ public:
     // Switches the program's language; every view redraws in it.
     void setLanguage(const QString& code);
     void showHelp();
+    // No larger than the screen it opens on, and wholly on it.
+    void fitScreen();
 
     Lesson& lesson() const { return *lesson_; }
     FormView& form() const { return *form_; }
@@ -76,6 +78,8 @@ private:
     void retranslate();
     void showTitle();
     void applyPalette();
+    void applyZoom();
+    qreal zoomThatFits(const QRect& screen) const;
     void settleFocus();
     void escape();
     void clickPicture(int vertex);

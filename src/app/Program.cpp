@@ -80,6 +80,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     QtPrompts prompts;
     TfrmMain frmMain(prompts);
     ApplySettings(frmMain, stored);
+    frmMain.fitScreen();
     frmMain.show();
     if (!line.file.isEmpty())
         QTimer::singleShot(0, &frmMain, [&frmMain, file = line.file] { frmMain.openFile(file); });

@@ -48,6 +48,10 @@ StoredSettings ReadSettings(QSettings& settings)
     values.fileName = ReadText(settings, QStringLiteral("files/name"), {}, 255);
     values.panelShown = ReadBool(settings, QStringLiteral("view/panel"), values.panelShown);
     values.hintsShown = ReadBool(settings, QStringLiteral("view/hints"), values.hintsShown);
+    bool isZoom = false;
+    const double zoom = settings.value(QStringLiteral("view/zoom")).toString().toDouble(&isZoom);
+    if (isZoom && zoom >= 0.5 && zoom <= 4)
+        values.zoom = zoom;
     values.distinctColours = ReadText(settings, QStringLiteral("view/colours"), {}, 16) == QLatin1String("distinct");
     const QString language = ReadText(settings, QStringLiteral("view/language"), values.language, 2);
     if (Language::isKnown(language))
@@ -64,6 +68,7 @@ void WriteSettings(QSettings& settings, const StoredSettings& values)
     settings.setValue(QStringLiteral("files/name"), values.fileName);
     settings.setValue(QStringLiteral("view/panel"), values.panelShown ? QStringLiteral("true") : QStringLiteral("false"));
     settings.setValue(QStringLiteral("view/hints"), values.hintsShown ? QStringLiteral("true") : QStringLiteral("false"));
+    settings.setValue(QStringLiteral("view/zoom"), QString::number(values.zoom));
     settings.setValue(QStringLiteral("view/colours"),
                       values.distinctColours ? QStringLiteral("distinct") : QStringLiteral("original"));
     settings.setValue(QStringLiteral("view/language"), values.language);

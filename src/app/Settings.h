@@ -17,6 +17,7 @@ struct StoredSettings {
     bool panelShown = true;
     bool hintsShown = false;
     bool distinctColours = false;
+    double zoom = 1;
     QString language = QStringLiteral("ru");
 
     bool operator==(const StoredSettings&) const = default;

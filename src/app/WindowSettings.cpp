@@ -19,6 +19,7 @@ void ApplySettings(TfrmMain& window, const StoredSettings& settings)
     window.options().setPanelShown(settings.panelShown);
     window.options().setHintsShown(settings.hintsShown);
     window.options().setDistinctColours(settings.distinctColours);
+    window.options().setZoom(settings.zoom);
     window.actions().showLanguage(Language::current());
 }
 
@@ -33,6 +34,7 @@ StoredSettings SettingsOf(const TfrmMain& window)
     settings.panelShown = window.options().panelShown();
     settings.hintsShown = window.options().hintsShown();
     settings.distinctColours = window.options().distinctColours();
+    settings.zoom = window.options().zoom();
     settings.language = Language::current();
     return settings;
 }

@@ -124,6 +124,7 @@ void PaintGraph(QImage& canvas, const GraphState& graph, const QRect* clip)
     const QSize size = LogicalSize(canvas);
     PaintEdges(canvas, graph, size, clip);
     QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing, IsSmooth(canvas));
     painter.setFont(NumberFont());
     if (clip)
         painter.setClipRect(*clip);

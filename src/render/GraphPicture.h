@@ -17,6 +17,15 @@ QImage NewCanvas(QSize size, qreal devicePixelRatio = 1.0);
 
 // Where vertex k of n sits on the circle: vertex 1 straight above the
 // centre, the numbers going clockwise.
+// A canvas with more pixels than the picture (zoomed, or for a dense
+// screen) is painted smoothed, and always afresh: smoothed lines painted
+// over themselves would grow darker. At one pixel per picture pixel
+// nothing is smoothed, and a step paints only what it changed.
+inline bool IsSmooth(const QImage& canvas)
+{
+    return canvas.devicePixelRatio() != 1;
+}
+
 // The level whose colour a vertex takes: its own, or, in the distinct
 // palette, the unvisited shade while the traversal has not reached it.
 int VertexShade(const GraphState& graph, int vertex);

@@ -33,6 +33,10 @@ QRect ChangedRegion(const GraphState& before, const GraphState& after, QSize siz
 
 void PaintStep(QImage& canvas, const StepHistory& history)
 {
+    if (IsSmooth(canvas)) {
+        PaintMoment(canvas, history);
+        return;
+    }
     const int step = history.step();
     if (step > 0 && history.outcomeAt(step).Kind == StepKind::Start) {
         ClearCanvas(canvas, Qt::white);
@@ -67,6 +71,10 @@ int LastCleared(const StepHistory& history)
 void PaintStepBack(QImage& canvas, const StepHistory& history)
 {
     const int step = history.step();
+    if (IsSmooth(canvas)) {
+        PaintMoment(canvas, history);
+        return;
+    }
     if (history.outcomeAt(step + 1).Kind == StepKind::Start) {
         PaintMoment(canvas, history); // the later step had cleared the canvas
         return;
@@ -90,6 +98,11 @@ void PaintMoment(QImage& canvas, const StepHistory& history)
     const int cleared = LastCleared(history);
     // The load draws a black frame; a traversal's start a white one.
     ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white);
+    if (IsSmooth(canvas)) {
+        // Smoothed edges are painted once, never over themselves.
+        PaintGraph(canvas, history.state());
+        return;
+    }
     const GraphState start = history.stateAt(cleared);
     PaintGraph(canvas, start);
     if (cleared == history.step())

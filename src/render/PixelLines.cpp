@@ -1,5 +1,7 @@
 #include "PixelLines.h"
 
+#include <QPainter>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -56,6 +58,18 @@ void Bresenham(PixelWriter& pixels, QPoint from, QPoint to, QRgb colour)
 void PaintPixelLine(QImage& canvas, QPoint from, QPoint to, QRgb colour, int width, const QRect* clip)
 {
     const qreal ratio = canvas.devicePixelRatio();
+    if (ratio != 1) {
+        // Smoothed, through the end pixels' centres and covering both, as
+        // the single pixels would.
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (clip)
+            painter.setClipRect(*clip);
+        painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::SquareCap));
+        const QPointF half(0.5, 0.5);
+        painter.drawLine(QPointF(from) + half, QPointF(to) + half);
+        return;
+    }
     const QPoint a(qRound(from.x() * ratio), qRound(from.y() * ratio));
     const QPoint b(qRound(to.x() * ratio), qRound(to.y() * ratio));
     const int passes = std::max(1, int(std::lround(width * ratio)));

@@ -1,4 +1,6 @@
 #include "GraphPicture.h"
+#include "LevelColors.h"
+#include "ViewOptions.h"
 #include "WindowFixture.h"
 
 #include <QGroupBox>
@@ -6,6 +8,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSlider>
+
+#include <limits>
 
 namespace {
 
@@ -345,5 +349,52 @@ INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
                          testing::Values(QuitCase{"exit_button", false, false}, QuitCase{"exit_button_timer", true, false},
                                          QuitCase{"escape", false, true}, QuitCase{"escape_timer", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Zoomed, the form keeps its layout at the larger size, and the picture is
+// painted afresh there: each vertex where the geometry puts it, in its
+// level's colour; back at 100 % the picture is exactly as before.
+TEST_F(WindowTest, ZoomScalesTheFormAndRepaintsThePicture)
+{
+    load("4 1 2 2 3 3 4");
+    for (int i = 0; i < 3; ++i)
+        click(window->form().btnStep);
+    const QImage atFull = window->form().im->canvas().copy();
+    const GraphState& graph = window->lesson().graph();
+    for (const qreal zoom : {1.5, 2.0}) {
+        window->form().setZoom(zoom);
+        EXPECT_EQ(window->form().size(), QSize(737, 521) * zoom) << zoom;
+        EXPECT_EQ(window->form().im->size(), QSize(481, 481) * zoom) << zoom;
+        EXPECT_EQ(window->form().btnStep->geometry(), QRect(QPoint(16, 104) * zoom, QSize(201, 33) * zoom)) << zoom;
+        const QImage canvas = window->form().im->canvas();
+        EXPECT_EQ(canvas.size(), QSize(481, 481) * zoom) << "as many pixels as the screen shows";
+        for (int v = 1; v <= graph.VertexCount; ++v) {
+            // Inside the disk, left of the number and inside any ring.
+            const QPointF at = (QPointF(VertexPosition(v, graph.VertexCount, QSize(481, 481))) + QPointF(-4.5, -4.5)) * zoom;
+            EXPECT_EQ(canvas.pixelColor(at.toPoint()), LevelColor(graph.Level[v])) << "vertex " << v << " at " << zoom;
+        }
+    }
+    window->form().setZoom(1);
+    EXPECT_EQ(window->form().im->canvas(), atFull);
+    EXPECT_EQ(window->form().btnStep->geometry(), QRect(16, 104, 201, 33));
+}
+
+TEST_F(WindowTest, ZoomStaysInItsRange)
+{
+    ViewOptions& options = window->options();
+    for (int i = 0; i < 30; ++i)
+        options.zoomIn();
+    EXPECT_EQ(options.zoom(), ViewOptions::MaxZoom);
+    for (int i = 0; i < 30; ++i)
+        options.zoomOut();
+    EXPECT_EQ(options.zoom(), ViewOptions::MinZoom);
+    options.setZoom(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(options.zoom(), 1);
+    options.setZoom(99);
+    EXPECT_EQ(options.zoom(), ViewOptions::MaxZoom);
+}
 
 } // namespace

@@ -50,7 +50,7 @@ TEST(PixelLineTest, ScalesWithThePixelDensity)
     EXPECT_EQ(At(canvas, 4, 10), Red);
     EXPECT_EQ(At(canvas, 22, 11), Red);
     EXPECT_EQ(At(canvas, 22, 12), QColor(Qt::white));
-    EXPECT_EQ(CountOf(canvas, canvas.rect(), Red), 19 * 2);
+    EXPECT_EQ(CountOf(canvas, canvas.rect(), Red), 20 * 2) << "both end pixels, two device pixels each way";
 }
 
 } // namespace

@@ -90,6 +90,14 @@ void MainActions::createViewMenu(QMenuBar& menuBar)
     showPanel = addToggle(viewMenu, {}, [&options](bool on) { options.setPanelShown(on); });
     showHints = addToggle(viewMenu, {}, [&options](bool on) { options.setHintsShown(on); });
 
+    viewMenu->addSeparator();
+    zoomIn = add(viewMenu, {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                 [&options] { options.zoomIn(); });
+    zoomOut = add(viewMenu, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [&options] { options.zoomOut(); });
+    zoomReset = add(viewMenu, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [&options] { options.setZoom(1); });
+    presentation = addToggle(viewMenu, QKeySequence(Qt::Key_F11), [&options](bool on) { options.setPresenting(on); });
+    viewMenu->addSeparator();
+
     coloursMenu = viewMenu->addMenu(QString());
     auto* palettes = new QActionGroup(this);
     originalColours = addToggle(coloursMenu, {}, [&options](bool on) {
@@ -153,6 +161,10 @@ void MainActions::retranslate()
     viewMenu->setTitle(tr("&Вид"));
     showPanel->setText(tr("&Пояснения"));
     showHints->setText(tr("Подсказки на &рисунке"));
+    zoomIn->setText(tr("&Крупнее"));
+    zoomOut->setText(tr("&Мельче"));
+    zoomReset->setText(tr("&Обычный размер"));
+    presentation->setText(tr("По&каз"));
     coloursMenu->setTitle(tr("&Цвета"));
     originalColours->setText(tr("как в &оригинале"));
     distinctColours->setText(tr("&различимые"));
@@ -209,6 +221,7 @@ void MainActions::render(const CommandState& state, bool timerRunning)
     const ViewOptions& options = commands_.options;
     for (auto [action, on] : {std::pair{showPanel, options.panelShown()}, {showHints, options.hintsShown()},
                               {originalColours, !options.distinctColours()},
+                              {presentation, options.presenting()},
                               {distinctColours, options.distinctColours()},
                               {editEdges, options.edgeMode()}, {predict, commands_.prediction.enabled()}}) {
         const QSignalBlocker quiet(action);

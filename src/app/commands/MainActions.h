@@ -85,6 +85,10 @@ public:
     QAction* headLeaves;
     QAction* showPanel;
     QAction* showHints;
+    QAction* zoomIn;
+    QAction* zoomOut;
+    QAction* zoomReset;
+    QAction* presentation;
     QAction* originalColours;
     QAction* distinctColours;
     QAction* help;

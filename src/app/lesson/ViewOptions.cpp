@@ -2,6 +2,10 @@
 
 #include "Lesson.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 ViewOptions::ViewOptions(Lesson& lesson, QObject* parent)
     : QObject(parent)
 {
@@ -30,6 +34,41 @@ void ViewOptions::setHintsShown(bool shown)
 void ViewOptions::setDistinctColours(bool on)
 {
     set(distinctColours_, on);
+}
+
+namespace {
+
+// The steps of Крупнее and Мельче.
+constexpr qreal ZoomSteps[] = {0.5, 0.67, 0.75, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4};
+
+} // namespace
+
+void ViewOptions::setZoom(qreal zoom)
+{
+    set(zoom_, std::isfinite(zoom) ? std::clamp(zoom, MinZoom, MaxZoom) : qreal(1));
+}
+
+void ViewOptions::zoomIn()
+{
+    for (const qreal step : ZoomSteps)
+        if (step > zoom_ + 0.001) {
+            setZoom(step);
+            return;
+        }
+}
+
+void ViewOptions::zoomOut()
+{
+    for (auto step = std::rbegin(ZoomSteps); step != std::rend(ZoomSteps); ++step)
+        if (*step < zoom_ - 0.001) {
+            setZoom(*step);
+            return;
+        }
+}
+
+void ViewOptions::setPresenting(bool on)
+{
+    set(presenting_, on);
 }
 
 void ViewOptions::setEdgeMode(bool on)

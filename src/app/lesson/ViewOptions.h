@@ -17,6 +17,13 @@ public:
     bool hintsShown() const { return hintsShown_; }
     // The palette that every student can tell apart, instead of the original.
     bool distinctColours() const { return distinctColours_; }
+    // How much larger than the form's own size the form, the pictures and
+    // the panel are shown, from MinZoom to MaxZoom.
+    qreal zoom() const { return zoom_; }
+    static constexpr qreal MinZoom = 0.5;
+    static constexpr qreal MaxZoom = 4;
+    // Full screen, the picture as large as the screen allows.
+    bool presenting() const { return presenting_; }
     bool edgeMode() const { return edgeMode_; }
     // The vertex picked in edge mode, 0 for none.
     int picked() const { return picked_; }
@@ -24,6 +31,12 @@ public:
     void setPanelShown(bool shown);
     void setHintsShown(bool shown);
     void setDistinctColours(bool on);
+    // Any value outside the range is brought into it; one that is not a
+    // number gives the form's own size.
+    void setZoom(qreal zoom);
+    void zoomIn();
+    void zoomOut();
+    void setPresenting(bool on);
     // Either way the picked vertex is let go.
     void setEdgeMode(bool on);
     void pick(int vertex);
@@ -38,6 +51,8 @@ private:
     bool panelShown_ = true;
     bool hintsShown_ = false;
     bool distinctColours_ = false;
+    qreal zoom_ = 1;
+    bool presenting_ = false;
     bool edgeMode_ = false;
     int picked_ = 0;
 };

@@ -553,6 +553,22 @@ Graph diameter: %1</translation>
         <source>&amp;различимые</source>
         <translation>&amp;distinct for everyone</translation>
     </message>
+    <message>
+        <source>&amp;Крупнее</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Мельче</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>По&amp;каз</source>
+        <translation>&amp;Presentation</translation>
+    </message>
 </context>
 <context>
     <name>PromptWording</name>

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int PanelWidth = 270;
+constexpr int PanelWidth = ExplanationPanel::Width;
 enum Tab { ExplanationTab, AlgorithmTab, LegendTab };
 
 QLabel* NewText(QWidget* parent)
@@ -56,6 +56,7 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     , lesson_(lesson)
     , prediction_(prediction)
     , options_(options)
+    , height_(height)
 {
     setFixedHeight(height);
     setObjectName(QStringLiteral("explanationPanel"));
@@ -210,6 +211,19 @@ void ExplanationPanel::renderTab(int index)
         legend()->showLevels(levels);
         legend()->showHints(options_.hintsShown());
     }
+}
+
+void ExplanationPanel::setZoom(qreal zoom)
+{
+    if (font_ == QFont())
+        font_ = font();
+    QFont font = font_;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+    else
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    setFont(font);
+    setFixedSize(qRound(PanelWidth * zoom), qRound(height_ * zoom));
 }
 
 void ExplanationPanel::syncLog()

@@ -21,12 +21,16 @@ class ExplanationPanel : public QDockWidget {
     Q_OBJECT
 
 public:
+    // Its width at the form's own size.
+    static constexpr int Width = 270;
     // As tall as `height`, whatever it shows, so that the window keeps its size.
     ExplanationPanel(const Lesson& lesson, const PredictionSession& prediction, const ViewOptions& options,
                      int height, QWidget* parent);
 
     // Everything again, in the language now in use.
     void render();
+    // Its text that much larger, and as tall as the form at that size.
+    void setZoom(qreal zoom);
 
     PseudocodeView* algorithm();
     LegendView* legend();
@@ -44,6 +48,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int height_;
+    QFont font_;
     bool drawing() const { return !isHidden(); }
     void showMoment();
     void showQuestion();

@@ -148,9 +148,9 @@ void FormView::retranslate()
 {
     Radiuses->setHorizontalHeaderLabels({tr("№ вершины"), tr("Радиус")});
     // 66 and 81, unless the key column's title needs a little more.
-    const int keyWidth = std::max(66, Radiuses->horizontalHeader()->sectionSizeHint(0));
+    const int keyWidth = std::max(qRound(66 * zoom_), Radiuses->horizontalHeader()->sectionSizeHint(0));
     Radiuses->setColumnWidth(0, keyWidth);
-    Radiuses->setColumnWidth(1, 147 - keyWidth);
+    Radiuses->setColumnWidth(1, qRound(147 * zoom_) - keyWidth);
     grbManagement->setTitle(tr("Панель управления"));
     btnLoadFile->setText(tr("Загрузить граф из файла"));
     btnRandom->setText(tr("Случайно"));
@@ -229,6 +229,44 @@ void FormView::createTrackBar(QWidget* panel)
     lblms = new QLabel(QStringLiteral("1000 ms"), panel);
     lblms->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeLblms();
+}
+
+QRect FormView::scaled(QRect rect) const
+{
+    return {qRound(rect.x() * zoom_), qRound(rect.y() * zoom_), qRound(rect.width() * zoom_),
+            qRound(rect.height() * zoom_)};
+}
+
+void FormView::setZoom(qreal zoom)
+{
+    if (zoom == zoom_)
+        return;
+    if (placed_.empty())
+        for (QObject* child : children() + grbManagement->children())
+            if (auto* control = qobject_cast<QWidget*>(child))
+                placed_.push_back({control, control->geometry(), control->font()});
+    zoom_ = zoom;
+    setFixedSize(scaled(QRect(QPoint(), ClientSize)).size());
+    for (const Placed& p : placed_) {
+        if (auto* picture = dynamic_cast<ImageView*>(p.control)) {
+            picture->setZoom(zoom);
+            picture->move(scaled(p.geometry).topLeft());
+            continue;
+        }
+        p.control->setGeometry(scaled(p.geometry));
+        QFont font = p.font;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+        else
+            font.setPointSizeF(font.pointSizeF() * zoom);
+        p.control->setFont(font);
+        if (auto* button = qobject_cast<QPushButton*>(p.control))
+            button->setIconSize(QSize(16, 16) * zoom);
+    }
+    Radiuses->verticalHeader()->setDefaultSectionSize(qRound(18 * zoom));
+    retranslate(); // the grid's columns and the speed's caption fit the new size
+    PaintMoment(im->canvas(), lesson_.history());
+    DrawQueue();
 }
 
 void FormView::setFocusOrder()
@@ -372,5 +410,6 @@ void FormView::placeLblms()
 {
     // Right-aligned and as wide as its text: the right edge stays put.
     const int width = lblms->fontMetrics().horizontalAdvance(lblms->text());
-    lblms->setGeometry(LblmsRightEdge - width, 184, width, 13);
+    const QRect place = scaled(QRect(LblmsRightEdge, 184, 0, 13));
+    lblms->setGeometry(place.x() - width, place.y(), width, place.height());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+
+#include <vector>
 
 class AutoRun;
 class ImageView;
@@ -30,6 +33,11 @@ public:
     void DrawQueue();
 
     void showCommands(const CommandState& commands);
+
+    // Every control, its text and both pictures that much larger (1 is the
+    // form as it always was); the pictures are painted afresh at that size.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
     void retranslate();
 
     ImageView* im;
@@ -59,6 +67,15 @@ signals:
 private:
     // The colours the canvases were painted in.
     bool distinctColours_ = false;
+    qreal zoom_ = 1;
+    // Each control's place and font at 100 %, kept at the first zoom.
+    struct Placed {
+        QWidget* control;
+        QRect geometry;
+        QFont font;
+    };
+    std::vector<Placed> placed_;
+    QRect scaled(QRect rect) const;
 
     void createControls();
     void createManagementPanel();

@@ -7,18 +7,34 @@
 
 ImageView::ImageView(QSize size, QWidget* parent)
     : QWidget(parent)
+    , size_(size)
     , canvas_(NewCanvas(size, parent ? parent->devicePixelRatioF() : 1.0))
 {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ImageView::setZoom(qreal zoom)
+{
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setFixedSize((QSizeF(size_) * zoom).toSize());
+    canvas_ = NewCanvas(size_, devicePixelRatioF() * zoom);
+    update();
+}
+
 void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), canvas_);
-    if (overlay_)
+    // The canvas has a pixel for each of the screen's: a copy, not a scaling.
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_) * zoom_), canvas_);
+    if (overlay_) {
+        painter.scale(zoom_, zoom_);
+        if (zoom_ != 1)
+            painter.setRenderHint(QPainter::Antialiasing);
         overlay_(painter);
+    }
 }
 
 void ImageView::setOverlay(Overlay overlay)
@@ -30,7 +46,7 @@ void ImageView::setOverlay(Overlay overlay)
 void ImageView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && onClick)
-        onClick(event->position().toPoint());
+        onClick((event->position() / zoom_).toPoint());
     QWidget::mousePressEvent(event);
 }
 

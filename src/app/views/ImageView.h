@@ -12,6 +12,13 @@ class ImageView : public QWidget {
 public:
     ImageView(QSize size, QWidget* parent);
 
+    // At a zoom other than 1 the widget is that much larger and its canvas
+    // has that many more pixels, painted in the picture's own coordinates:
+    // the picture is drawn afresh at that size, not stretched. The canvas
+    // is new and white; its owner paints it again.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
+
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }
 
@@ -23,7 +30,8 @@ public:
     // The canvas with the marks over it: what the screen shows.
     QImage shownImage() const;
 
-    // Called with the point of a left click, in the picture's pixels.
+    // Called with the point of a left click, in the picture's pixels (at
+    // any zoom).
     std::function<void(QPoint)> onClick;
 
 protected:
@@ -31,6 +39,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QSize size_;
+    qreal zoom_ = 1;
     QImage canvas_;
     Overlay overlay_;
 };
