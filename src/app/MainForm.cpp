@@ -7,6 +7,7 @@
 #include "EditWording.h"
 #include "ExplanationPanel.h"
 #include "ExportCommands.h"
+#include "FormFrame.h"
 #include "FormGeometry.h"
 #include "FormView.h"
 #include "FormWording.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -49,9 +51,7 @@ constexpr int FrameAllowance = 40;
 } // namespace
 
 TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                              | Qt::MSWindowsFixedSizeDialogHint)
+    : QMainWindow(parent)
     , lesson_(new Lesson(this))
     , prediction_(new PredictionSession(*lesson_, this))
     , autoRun_(new AutoRun(*lesson_, this))
@@ -66,7 +66,7 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     setFont(ProgramFont());
 
     form_ = new FormView(*lesson_, *autoRun_, *options_, *prediction_, this);
-    setCentralWidget(form_);
+    setCentralWidget(new FormFrame(*form_, this));
     panel_ = new ExplanationPanel(*lesson_, *prediction_, *options_, FormGeometry::ClientSize.height(), this);
     addDockWidget(Qt::RightDockWidgetArea, panel_);
     statusLine_ = new StatusLine(*lesson_, *prediction_, this);
@@ -78,8 +78,10 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     FormCreate();
     render();
 
-    // The window is as large as the form and its frame, and stays so.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window is as large as the form and its frame; made larger or
+    // smaller, the form follows it.
+    layout()->activate();
+    resize(sizeHint());
     layout()->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
@@ -202,30 +204,58 @@ qreal TfrmMain::zoomThatFits(const QRect& screen) const
 void TfrmMain::applyZoom()
 {
     const QScreen* screen = this->screen();
-    qreal zoom = options_->zoom();
-    if (screen && options_->presenting())
-        zoom = std::clamp(zoomThatFits(screen->geometry()), ViewOptions::MinZoom, ViewOptions::MaxZoom);
-    else if (screen) // larger only as far as the screen has room
-        zoom = std::min(zoom, std::max(qreal(1), zoomThatFits(screen->availableGeometry())));
-    if (options_->presenting() != isFullScreen()) {
-        if (options_->presenting())
+    if (options_->presenting() && screen) {
+        if (!isFullScreen())
             showFullScreen();
-        else
-            showNormal();
+        // Without a window manager to do it, the window takes the screen itself.
+        setGeometry(screen->geometry());
+        const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+        const qreal panelZoom = std::clamp(qreal(screen->geometry().height() - bars) / FormGeometry::ClientSize.height(),
+                                           ViewOptions::MinZoom, qreal(2));
+        panel_->setZoom(panelZoom);
+        const int panelWidth = options_->panelShown() ? panel_->sizeHint().width() : 0;
+        form_->present(screen->geometry().size() - QSize(panelWidth, bars));
+        return;
     }
+    if (isFullScreen())
+        showNormal();
+    qreal zoom = options_->zoom();
+    if (screen && !followingResize_) // larger only as far as the screen has room
+        zoom = std::min(zoom, std::max(qreal(1), zoomThatFits(screen->availableGeometry())));
     form_->setZoom(zoom);
     panel_->setZoom(zoom);
-    if (!isFullScreen() && screen) {
+    centralWidget()->updateGeometry();
+    if (followingResize_)
+        return;
+    layout()->activate();
+    resize(sizeHint());
+    if (screen) {
         // Wholly on the screen, whatever it was before.
-        layout()->activate();
         const QRect available = screen->availableGeometry();
-        QRect frame(pos(), sizeHint());
+        QRect frame(pos(), size());
         frame.moveRight(std::min(frame.right(), available.right()));
         frame.moveBottom(std::min(frame.bottom(), available.bottom()));
         frame.moveLeft(std::max(frame.left(), available.left()));
         frame.moveTop(std::max(frame.top(), available.top()));
         move(frame.topLeft());
     }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (options_->presenting() || isFullScreen())
+        return;
+    // The zoom at which the form and the panel fill the window.
+    const QSize form = FormGeometry::ClientSize;
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const int width = form.width() + (options_->panelShown() ? ExplanationPanel::Width : 0);
+    const qreal zoom = std::min(qreal(event->size().width()) / width, qreal(event->size().height() - bars) / form.height());
+    if (std::abs(zoom - options_->zoom()) < 0.01)
+        return;
+    followingResize_ = true;
+    options_->setZoom(zoom);
+    followingResize_ = false;
 }
 
 void TfrmMain::fitScreen()

@@ -70,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createCommands(Prompts& prompts);
@@ -98,4 +99,6 @@ private:
     std::unique_ptr<ExportCommands> exports_;
     GraphEditor* editor_;
     MainActions* actions_;
+    // A zoom that comes from the window's new size does not resize it back.
+    bool followingResize_ = false;
 };

@@ -37,10 +37,8 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
     EXPECT_EQ(window->windowTitle(), Title);
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ((&window->form())->size(), QSize(737, 521));
-    EXPECT_EQ(window->centralWidget(), (&window->form()));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window->centralWidget()->size(), QSize(737, 521)) << "the window opens as large as the form";
+    EXPECT_EQ(window->form().pos(), QPoint(0, 0));
     EXPECT_FALSE(window->windowIcon().isNull());
 
     const struct {

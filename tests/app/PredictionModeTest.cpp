@@ -286,7 +286,7 @@ TEST_F(PredictionModeTest, TheWindowKeepsItsSizeWhileAsking)
     ASSERT_TRUE(window->prediction().questionOpen());
     QApplication::processEvents();
     EXPECT_EQ(window->size(), size);
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->form().zoom(), 1) << "nor does the form change its size";
     window->close();
 }
 

@@ -2,12 +2,14 @@
 // settings file that is missing, damaged or of the wrong kinds.
 
 #include "MainActions.h"
+#include "ViewOptions.h"
 #include "WindowSettings.h"
 #include "WindowFixture.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QSettings>
+#include <QScreen>
 #include <QSlider>
 
 #include <random>
@@ -110,6 +112,33 @@ TEST_F(SettingsTest, MissingOrUnreadableFileGivesTheDefaults)
     if (QFileInfo(file()).isReadable())
         GTEST_SKIP() << "this user reads any file";
     EXPECT_EQ(read(), StoredSettings{});
+}
+
+} // namespace
+
+namespace {
+
+// However large the remembered zoom, and wherever the window was, it
+// opens no larger than its screen and wholly on it (this screen is
+// smaller than the form and the panel at 100 %).
+TEST_F(SettingsTest, TheWindowOpensWhollyOnItsScreen)
+{
+    for (const double zoom : {4.0, 1.0, 0.5}) {
+        FakePrompts otherPrompts;
+        TfrmMain next(otherPrompts);
+        StoredSettings stored;
+        stored.zoom = zoom;
+        ApplySettings(next, stored);
+        next.move(5000, -3000);
+        next.fitScreen();
+        const QRect screen = next.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(next.geometry())) << zoom << ": " << next.geometry().x() << ","
+                                                      << next.geometry().y() << " " << next.width() << "×"
+                                                      << next.height() << " on " << screen.width() << "×"
+                                                      << screen.height();
+        EXPECT_LE(next.options().zoom(), zoom);
+        EXPECT_GE(next.options().zoom(), ViewOptions::MinZoom);
+    }
 }
 
 } // namespace

@@ -29,10 +29,20 @@ QLabel* NewText(QWidget* parent)
     return label;
 }
 
+QFont ScaledFont(QFont font, qreal zoom)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+    else
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    return font;
+}
+
 QLabel* NewHeading(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    QFont bold = label->font();
+    // Bold and nothing else, so that it follows the panel's size.
+    QFont bold;
     bold.setBold(true);
     label->setFont(bold);
     return label;
@@ -58,7 +68,8 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     , options_(options)
     , height_(height)
 {
-    setFixedHeight(height);
+    setMinimumHeight(height / 2);
+    setMaximumHeight(height);
     setObjectName(QStringLiteral("explanationPanel"));
     // Part of the window, not a floating tool: only the View menu hides it.
     setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -217,13 +228,17 @@ void ExplanationPanel::setZoom(qreal zoom)
 {
     if (font_ == QFont())
         font_ = font();
-    QFont font = font_;
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
-    else
-        font.setPointSizeF(font.pointSizeF() * zoom);
-    setFont(font);
-    setFixedSize(qRound(PanelWidth * zoom), qRound(height_ * zoom));
+    setFont(ScaledFont(font_, zoom));
+    zoom_ = zoom;
+    setFixedWidth(qRound(PanelWidth * zoom));
+    setMaximumHeight(qRound(height_ * zoom));
+    updateGeometry();
+}
+
+QSize ExplanationPanel::sizeHint() const
+{
+    // As tall as the form: the window is sized to the form, not to the text.
+    return {qRound(PanelWidth * zoom_), qRound(height_ * zoom_)};
 }
 
 void ExplanationPanel::syncLog()

@@ -31,6 +31,7 @@ public:
     void render();
     // Its text that much larger, and as tall as the form at that size.
     void setZoom(qreal zoom);
+    QSize sizeHint() const override;
 
     PseudocodeView* algorithm();
     LegendView* legend();
@@ -49,6 +50,8 @@ protected:
 
 private:
     int height_;
+    qreal zoom_ = 1;
+
     QFont font_;
     bool drawing() const { return !isHidden(); }
     void showMoment();

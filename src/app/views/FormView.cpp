@@ -237,35 +237,78 @@ QRect FormView::scaled(QRect rect) const
             qRound(rect.height() * zoom_)};
 }
 
-void FormView::setZoom(qreal zoom)
+void FormView::rememberPlaces()
 {
-    if (zoom == zoom_)
-        return;
     if (placed_.empty())
         for (QObject* child : children() + grbManagement->children())
             if (auto* control = qobject_cast<QWidget*>(child))
                 placed_.push_back({control, control->geometry(), control->font()});
+}
+
+QFont FormView::scaledFont(QFont font, qreal zoom)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+    else
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    return font;
+}
+
+void FormView::setZoom(qreal zoom)
+{
+    if (zoom == zoom_ && presentation_.isEmpty())
+        return;
+    rememberPlaces();
     zoom_ = zoom;
+    presentation_ = QSize();
     setFixedSize(scaled(QRect(QPoint(), ClientSize)).size());
     for (const Placed& p : placed_) {
+        p.control->setVisible(p.control != lblNote || lesson_.step() > 0);
         if (auto* picture = dynamic_cast<ImageView*>(p.control)) {
             picture->setZoom(zoom);
             picture->move(scaled(p.geometry).topLeft());
             continue;
         }
         p.control->setGeometry(scaled(p.geometry));
-        QFont font = p.font;
-        if (font.pixelSize() > 0)
-            font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
-        else
-            font.setPointSizeF(font.pointSizeF() * zoom);
-        p.control->setFont(font);
+        p.control->setFont(scaledFont(p.font, zoom));
         if (auto* button = qobject_cast<QPushButton*>(p.control))
             button->setIconSize(QSize(16, 16) * zoom);
     }
     Radiuses->verticalHeader()->setDefaultSectionSize(qRound(18 * zoom));
     retranslate(); // the grid's columns and the speed's caption fit the new size
+    repaintPictures();
+}
+
+void FormView::present(QSize area)
+{
+    rememberPlaces();
+    presentation_ = area;
+    setFixedSize(area);
+    for (const Placed& p : placed_)
+        p.control->setVisible(p.control == im || p.control == im2 || (p.control == lblNote && lesson_.step() > 0));
+    // The picture as tall as the room allows, with the strip and the
+    // caption under it; the strip as wide as the picture's zoom or the room.
+    constexpr int Margin = 8;
+    constexpr int NoteHeight = 2 * 34;
+    const QSize picture = PictureSize;
+    const QSize strip = QueueStripSize;
+    const qreal zoom = std::max(
+        qreal(0.1), std::min(qreal(area.height() - 3 * Margin - NoteHeight) / (picture.height() + strip.height()),
+                             qreal(area.width() - 2 * Margin) / picture.width()));
+    const qreal stripZoom = std::min(zoom, qreal(area.width() - 2 * Margin) / strip.width());
+    im->setZoom(zoom);
+    im2->setZoom(stripZoom);
+    im->move((area.width() - im->width()) / 2, Margin);
+    im2->move((area.width() - im2->width()) / 2, im->geometry().bottom() + 1 + Margin);
+    lblNote->setFont(scaledFont(ProgramFont(15, true), NoteHeight / 34.0));
+    lblNote->setGeometry(0, im2->geometry().bottom() + 1 + Margin, area.width(), NoteHeight);
+    repaintPictures();
+}
+
+void FormView::repaintPictures()
+{
     PaintMoment(im->canvas(), lesson_.history());
+    im->update();
     DrawQueue();
 }
 

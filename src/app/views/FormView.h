@@ -38,6 +38,10 @@ public:
     // form as it always was); the pictures are painted afresh at that size.
     void setZoom(qreal zoom);
     qreal zoom() const { return zoom_; }
+    // For a classroom screen: the picture as large as the area allows, the
+    // queue strip and the caption under it, and nothing else; setZoom
+    // brings the form back.
+    void present(QSize area);
     void retranslate();
 
     ImageView* im;
@@ -75,7 +79,11 @@ private:
         QFont font;
     };
     std::vector<Placed> placed_;
+    QSize presentation_; // the area while presenting, else empty
     QRect scaled(QRect rect) const;
+    void rememberPlaces();
+    static QFont scaledFont(QFont font, qreal zoom);
+    void repaintPictures();
 
     void createControls();
     void createManagementPanel();

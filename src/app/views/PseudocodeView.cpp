@@ -20,15 +20,35 @@ QString Numbered(int line, const QString& text)
 
 } // namespace
 
+namespace {
+
+// Monospaced, a little smaller than the panel's text, whatever its size.
+QFont CodeFont(const QFont& text)
+{
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const int size = text.pixelSize() > 0 ? text.pixelSize() : qRound(text.pointSizeF() * 4 / 3);
+    mono.setPixelSize(std::max(1, qRound(size * 10.0 / 11)));
+    return mono;
+}
+
+} // namespace
+
+void PseudocodeView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && code && lblVariables) {
+        code->setFont(CodeFont(font()));
+        lblVariables->setFont(code->font());
+    }
+    QWidget::changeEvent(event);
+}
+
 PseudocodeView::PseudocodeView(QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     code = new QListWidget(this);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(10);
-    code->setFont(mono);
+    code->setFont(CodeFont(font()));
     code->setFocusPolicy(Qt::NoFocus);
     code->setSelectionMode(QAbstractItemView::NoSelection);
     code->setWordWrap(true);
@@ -38,13 +58,13 @@ PseudocodeView::PseudocodeView(QWidget* parent)
     layout->addWidget(code, 1);
 
     lblHeading = new QLabel(this);
-    QFont bold = lblHeading->font();
+    QFont bold; // bold only: the size follows the panel's
     bold.setBold(true);
     lblHeading->setFont(bold);
     layout->addWidget(lblHeading);
     lblVariables = new QLabel(this);
     lblVariables->setWordWrap(true);
-    lblVariables->setFont(mono);
+    lblVariables->setFont(code->font());
     layout->addWidget(lblVariables);
 }
 

@@ -18,9 +18,12 @@ public:
     // language now in use.
     void render(const StepHistory& history);
 
-    QListWidget* code;
+    QListWidget* code = nullptr;
     QLabel* lblHeading;
-    QLabel* lblVariables;
+    QLabel* lblVariables = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void clearHighlights();

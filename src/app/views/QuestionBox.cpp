@@ -41,7 +41,7 @@ QuestionBox::QuestionBox(const PredictionSession& session, const Lesson& lesson,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     lblQuestion = NewText(this);
-    QFont bold = lblQuestion->font();
+    QFont bold; // bold only: the size follows the panel's
     bold.setBold(true);
     lblQuestion->setFont(bold);
     layout->addWidget(lblQuestion);
