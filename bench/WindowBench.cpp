@@ -107,6 +107,40 @@ void BM_JumpToFinishK20(benchmark::State& state)
 }
 BENCHMARK(BM_JumpToFinishK20)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// A step forward at 200 %: the picture is painted afresh, smoothed, at
+// four times the pixels.
+void BM_StepForwardAndRepaintK20At200(benchmark::State& state)
+{
+    K20Window k20;
+    k20.window.form().setZoom(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        k20.window.navigation().restart();
+        for (int i = 0; i < Midway; ++i)
+            k20.window.btnStepClick();
+        state.ResumeTiming();
+        k20.window.btnStepClick();
+    }
+}
+BENCHMARK(BM_StepForwardAndRepaintK20At200)->Unit(benchmark::kMicrosecond);
+
+// The student drags the window's edge: each new size lays out the form and
+// the panel again and paints both pictures afresh at the new zoom.
+void BM_ResizeWindowOneStep(benchmark::State& state)
+{
+    K20Window k20;
+    for (int i = 0; i <= Midway; ++i)
+        k20.window.btnStepClick();
+    k20.window.show();
+    const QSize at100 = k20.window.size();
+    bool larger = false;
+    for (auto _ : state) {
+        larger = !larger;
+        k20.window.resize(at100 * (larger ? 1.25 : 1.1));
+    }
+}
+BENCHMARK(BM_ResizeWindowOneStep)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,11 +156,16 @@ int main(int argc, char** argv)
     const double back = reporter.nanoseconds["BM_StepBackAndRepaintK20"] / 1000;
     const double jump = reporter.nanoseconds["BM_JumpToFinishK20/iterations:20"] / 1000;
     const double bytes = reporter.counters["BM_JumpToFinishK20/iterations:20:history_bytes"];
+    const double zoomed = reporter.nanoseconds["BM_StepForwardAndRepaintK20At200"] / 1000;
+    const double resize = reporter.nanoseconds["BM_ResizeWindowOneStep"] / 1000;
     std::printf("\nstep forward + repaint + panel + status: %.0f us, %.2f of the 0.5 ms goal\n", forward, forward / 500);
     std::printf("step back + repaint + panel + status: %.0f us, %.2f of the 2 ms goal, %.2f times a step forward\n", back,
                 back / 2000, back / forward);
     std::printf("jump to the finish (801 steps recorded): %.1f ms, %.2f of the 100 ms goal\n", jump / 1000,
                 jump / 100000);
+    std::printf("step forward + repaint at 200 %%: %.2f ms, %.2f of the 4 ms goal\n", zoomed / 1000, zoomed / 4000);
+    std::printf("window resized by one step: %.2f ms, %.2f of the 16 ms goal (one frame)\n", resize / 1000,
+                resize / 16000);
     std::printf("history of a whole run: %.2f MiB, %.2f of the 16 MiB goal\n", bytes / 1048576, bytes / (16 << 20));
     return 0;
 }

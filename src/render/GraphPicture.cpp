@@ -29,8 +29,43 @@ QRect LineBounds(QPoint from, QPoint to)
     return QRect(from, to).normalized().adjusted(-1, -1, 2, 2);
 }
 
+bool Lists(const GraphState& graph, int vertex, int neighbour)
+{
+    for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[vertex][slot] > 0; ++slot)
+        if (graph.Adjacency[vertex][slot] == neighbour)
+            return true;
+    return false;
+}
+
+// Smoothed, each edge once, other edges under tree edges: one painter and
+// two batches of lines.
+void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size)
+{
+    QVector<QLineF> plain, tree;
+    const QPointF half(0.5, 0.5);
+    for (int i = 1; i <= std::min(graph.VertexCount, MaxVertices); ++i)
+        for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
+            const int v = graph.Adjacency[i][slot];
+            if (v > MaxVertices || (v < i && Lists(graph, v, i)))
+                continue; // drawn from v already
+            const QLineF line(QPointF(VertexPosition(i, graph.VertexCount, size)) + half,
+                              QPointF(VertexPosition(v, graph.VertexCount, size)) + half);
+            (graph.TreeEdge[i][v] || graph.TreeEdge[v][i] ? tree : plain).push_back(line);
+        }
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(plain);
+    painter.setPen(QPen(QColor(0, 0, 255), 2, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(tree);
+}
+
 void PaintEdges(QImage& canvas, const GraphState& graph, QSize size, const QRect* clip)
 {
+    if (IsSmooth(canvas) && !clip) {
+        PaintSmoothEdges(canvas, graph, size);
+        return;
+    }
     for (int i = 1; i <= graph.VertexCount; ++i) {
         const QPoint from = VertexPosition(i, graph.VertexCount, size);
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
