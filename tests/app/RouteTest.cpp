@@ -347,6 +347,37 @@ INSTANTIATE_TEST_SUITE_P(
                       d.clickVertex(1);
                       d.clickVertex(4);
                   }},
+        RouteCase{"colours_switched_mid_lesson",
+                  [](Driven& d) { d.load(Skipping); d.steps(4); d.actions().distinctColours->trigger(); },
+                  [](Driven& d) { d.actions().distinctColours->trigger(); d.load(Skipping); d.steps(4); }},
+        RouteCase{"colours_there_and_back",
+                  [](Driven& d) {
+                      d.load(Skipping);
+                      d.steps(4);
+                      d.actions().distinctColours->trigger();
+                      d.actions().originalColours->trigger();
+                  },
+                  [](Driven& d) { d.load(Skipping); d.steps(4); }},
+        RouteCase{"zoom_there_and_back",
+                  [](Driven& d) {
+                      d.load(Skipping);
+                      d.steps(4);
+                      d.window->form().setZoom(2);
+                      d.window->panel().setZoom(2);
+                      d.steps(1);
+                      d.window->form().setZoom(1);
+                      d.window->panel().setZoom(1);
+                  },
+                  [](Driven& d) { d.load(Skipping); d.steps(5); }},
+        RouteCase{"presentation_there_and_back",
+                  [](Driven& d) {
+                      d.load(Skipping);
+                      d.steps(4);
+                      d.actions().presentation->trigger();
+                      d.steps(1);
+                      d.actions().presentation->trigger();
+                  },
+                  [](Driven& d) { d.load(Skipping); d.steps(5); }},
         RouteCase{"hints_on_and_off",
                   [](Driven& d) {
                       d.load(Skipping);
