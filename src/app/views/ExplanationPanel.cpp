@@ -233,6 +233,7 @@ void ExplanationPanel::setZoom(qreal zoom)
     setFixedWidth(qRound(PanelWidth * zoom));
     setMaximumHeight(qRound(height_ * zoom));
     updateGeometry();
+    showNewestLogEntry();
 }
 
 QSize ExplanationPanel::sizeHint() const
@@ -249,6 +250,11 @@ void ExplanationPanel::syncLog()
         delete log->takeItem(log->count() - 1);
     for (int k = log->count() + 1; k <= step; ++k)
         log->addItem(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
+    showNewestLogEntry();
+}
+
+void ExplanationPanel::showNewestLogEntry()
+{
     // Wrapped lines get their height when laid out: scroll after that.
     QTimer::singleShot(0, log, [list = log] { list->scrollToBottom(); });
 }

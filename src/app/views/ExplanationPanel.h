@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showNewestLogEntry();
     int height_;
     qreal zoom_ = 1;
 

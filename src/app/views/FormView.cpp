@@ -271,11 +271,16 @@ void FormView::setZoom(qreal zoom)
         }
         p.control->setGeometry(scaled(p.geometry));
         p.control->setFont(scaledFont(p.font, zoom));
+        // Text does not grow exactly with its font size: a caption gets
+        // the room it needs.
+        if (auto* label = qobject_cast<QLabel*>(p.control); label && label != lblNote && label != lblms)
+            label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         if (auto* button = qobject_cast<QPushButton*>(p.control))
             button->setIconSize(QSize(16, 16) * zoom);
     }
     Radiuses->verticalHeader()->setDefaultSectionSize(qRound(18 * zoom));
-    retranslate(); // the grid's columns and the speed's caption fit the new size
+    retranslate(); // the grid's columns fit the new size
+    placeLblms();
     repaintPictures();
 }
 
@@ -452,7 +457,9 @@ void FormView::appendRadiusRow(int vertex, int radius)
 void FormView::placeLblms()
 {
     // Right-aligned and as wide as its text: the right edge stays put.
-    const int width = lblms->fontMetrics().horizontalAdvance(lblms->text());
+    int width = lblms->fontMetrics().horizontalAdvance(lblms->text());
+    if (zoom_ != 1) // drawn afresh, small or large text is not quite to scale
+        width = std::max(width, lblms->sizeHint().width());
     const QRect place = scaled(QRect(LblmsRightEdge, 184, 0, 13));
     lblms->setGeometry(place.x() - width, place.y(), width, place.height());
 }
