@@ -45,8 +45,9 @@
 namespace {
 
 constexpr int NoticeMilliseconds = 5000;
-// What a window manager's frame and title bar may take on each side.
-constexpr int FrameAllowance = 40;
+// What a window manager's frame may take across and, with the title bar,
+// down: a window at 100 % still fits a screen 1024 pixels wide.
+constexpr QSize FrameAllowance(8, 32);
 
 } // namespace
 
@@ -197,8 +198,9 @@ qreal TfrmMain::zoomThatFits(const QRect& screen) const
     const QSize form = FormGeometry::ClientSize;
     const int width = form.width() + (options_->panelShown() ? ExplanationPanel::Width : 0);
     const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const int frame = isFullScreen() || options_->presenting() ? 0 : FrameAllowance;
-    return std::min(qreal(screen.width() - frame) / width, qreal(screen.height() - bars - frame) / form.height());
+    const QSize frame = isFullScreen() || options_->presenting() ? QSize() : FrameAllowance;
+    return std::min(qreal(screen.width() - frame.width()) / width,
+                    qreal(screen.height() - bars - frame.height()) / form.height());
 }
 
 void TfrmMain::applyZoom()

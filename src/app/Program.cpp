@@ -87,6 +87,9 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     if (beforeEventLoop)
         beforeEventLoop(frmMain);
     const int status = QApplication::exec();
-    WriteSettings(settings, SettingsOf(frmMain));
+    // Only what changed is written: closing leaves an unchanged, sound file
+    // alone.
+    if (const StoredSettings now = SettingsOf(frmMain); now != stored || settings.status() != QSettings::NoError)
+        WriteSettings(settings, now);
     return status;
 }

@@ -3,6 +3,7 @@
 #include "GraphPicture.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 
 ImageView::ImageView(QSize size, QWidget* parent)
@@ -20,14 +21,18 @@ void ImageView::setZoom(qreal zoom)
         return;
     zoom_ = zoom;
     setFixedSize((QSizeF(size_) * zoom).toSize());
-    canvas_ = NewCanvas(size_, devicePixelRatioF() * zoom);
+    // Qt paints at no fewer pixels than the picture's own: below that, the
+    // picture is painted at its own size and reduced smoothly on the screen.
+    canvas_ = NewCanvas(size_, std::max(qreal(1), devicePixelRatioF() * zoom));
     update();
 }
 
 void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // The canvas has a pixel for each of the screen's: a copy, not a scaling.
+    // The canvas has a pixel for each of the screen's (a copy, not a
+    // scaling), unless it is reduced.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_) * zoom_), canvas_);
     if (overlay_) {
         painter.scale(zoom_, zoom_);

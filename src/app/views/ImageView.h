@@ -14,8 +14,9 @@ public:
 
     // At a zoom other than 1 the widget is that much larger and its canvas
     // has that many more pixels, painted in the picture's own coordinates:
-    // the picture is drawn afresh at that size, not stretched. The canvas
-    // is new and white; its owner paints it again.
+    // the picture is drawn afresh at that size, not stretched. (Below 100 %
+    // it is painted at 100 % and reduced.) The canvas is new and white; its
+    // owner paints it again.
     void setZoom(qreal zoom);
     qreal zoom() const { return zoom_; }
 
