@@ -62,9 +62,9 @@ struct K20Window {
 // Midway through the traversal from vertex 1: a step forward there and back.
 constexpr int Midway = 21;
 
-void BM_StepForwardAndRepaintK20(benchmark::State& state)
+// Times the step from Midway, going back to the start between the runs.
+void TimeStepFromMidway(benchmark::State& state, K20Window& k20)
 {
-    K20Window k20;
     for (auto _ : state) {
         state.PauseTiming();
         k20.window.navigation().restart();
@@ -73,6 +73,12 @@ void BM_StepForwardAndRepaintK20(benchmark::State& state)
         state.ResumeTiming();
         k20.window.btnStepClick();
     }
+}
+
+void BM_StepForwardAndRepaintK20(benchmark::State& state)
+{
+    K20Window k20;
+    TimeStepFromMidway(state, k20);
 }
 BENCHMARK(BM_StepForwardAndRepaintK20)->Unit(benchmark::kMicrosecond);
 
@@ -113,14 +119,7 @@ void BM_StepForwardAndRepaintK20At200(benchmark::State& state)
 {
     K20Window k20;
     k20.window.form().setZoom(2);
-    for (auto _ : state) {
-        state.PauseTiming();
-        k20.window.navigation().restart();
-        for (int i = 0; i < Midway; ++i)
-            k20.window.btnStepClick();
-        state.ResumeTiming();
-        k20.window.btnStepClick();
-    }
+    TimeStepFromMidway(state, k20);
 }
 BENCHMARK(BM_StepForwardAndRepaintK20At200)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "LevelColors.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -132,5 +133,14 @@ QFont ProgramFont(int pixelSize, bool bold)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    return font;
+}
+
+QFont ScaledFont(QFont font, qreal zoom)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
+    else
+        font.setPointSizeF(font.pointSizeF() * zoom);
     return font;
 }

@@ -38,3 +38,6 @@ QColor NumberOutlineColor(int level);
 // letters whose widths match the classic 8-point dialog font closely enough
 // for every caption to fit its control; 11 pixels high by default.
 QFont ProgramFont(int pixelSize = 11, bool bold = false);
+
+// The font that much larger (or smaller), in whichever unit it is sized.
+QFont ScaledFont(QFont font, qreal zoom);

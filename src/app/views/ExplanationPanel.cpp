@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 #include "LegendView.h"
+#include "LevelColors.h"
 #include "PredictionSession.h"
 #include "PseudocodeView.h"
 #include "QuestionBox.h"
@@ -27,15 +28,6 @@ QLabel* NewText(QWidget* parent)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-QFont ScaledFont(QFont font, qreal zoom)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
-    else
-        font.setPointSizeF(font.pointSizeF() * zoom);
-    return font;
 }
 
 QLabel* NewHeading(QWidget* parent)

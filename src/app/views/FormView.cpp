@@ -245,15 +245,6 @@ void FormView::rememberPlaces()
                 placed_.push_back({control, control->geometry(), control->font()});
 }
 
-QFont FormView::scaledFont(QFont font, qreal zoom)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
-    else
-        font.setPointSizeF(font.pointSizeF() * zoom);
-    return font;
-}
-
 void FormView::setZoom(qreal zoom)
 {
     if (zoom == zoom_ && presentation_.isEmpty())
@@ -270,7 +261,7 @@ void FormView::setZoom(qreal zoom)
             continue;
         }
         p.control->setGeometry(scaled(p.geometry));
-        p.control->setFont(scaledFont(p.font, zoom));
+        p.control->setFont(ScaledFont(p.font, zoom));
         // Text does not grow exactly with its font size: a caption gets
         // the room it needs.
         if (auto* label = qobject_cast<QLabel*>(p.control); label && label != lblNote && label != lblms)
@@ -305,7 +296,7 @@ void FormView::present(QSize area)
     im2->setZoom(stripZoom);
     im->move((area.width() - im->width()) / 2, Margin);
     im2->move((area.width() - im2->width()) / 2, im->geometry().bottom() + 1 + Margin);
-    lblNote->setFont(scaledFont(ProgramFont(15, true), NoteHeight / 34.0));
+    lblNote->setFont(ScaledFont(ProgramFont(15, true), NoteHeight / 34.0));
     lblNote->setGeometry(0, im2->geometry().bottom() + 1 + Margin, area.width(), NoteHeight);
     repaintPictures();
 }

@@ -82,7 +82,6 @@ private:
     QSize presentation_; // the area while presenting, else empty
     QRect scaled(QRect rect) const;
     void rememberPlaces();
-    static QFont scaledFont(QFont font, qreal zoom);
     void repaintPictures();
 
     void createControls();
