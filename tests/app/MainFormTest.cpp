@@ -374,6 +374,13 @@ TEST_F(WindowTest, ZoomScalesTheFormAndRepaintsThePicture)
             const QPointF at = (QPointF(VertexPosition(v, graph.VertexCount, QSize(481, 481))) + QPointF(-4.5, -4.5)) * zoom;
             EXPECT_EQ(canvas.pixelColor(at.toPoint()), LevelColor(graph.Level[v])) << "vertex " << v << " at " << zoom;
         }
+        // Half way along an edge: the tree edge 1–2 blue, the edge 3–4 red.
+        const auto middle = [&](int a, int b) {
+            const QPointF mid = (QPointF(VertexPosition(a, 4, QSize(481, 481))) + QPointF(VertexPosition(b, 4, QSize(481, 481)))) / 2;
+            return canvas.pixelColor(((mid + QPointF(0.5, 0.5)) * zoom).toPoint());
+        };
+        EXPECT_EQ(middle(1, 2), QColor(0, 0, 255)) << zoom;
+        EXPECT_EQ(middle(3, 4), QColor(255, 0, 0)) << zoom;
     }
     for (const qreal zoom : {0.5, 1.5, 2.0}) {
         window->form().setZoom(zoom);
@@ -400,6 +407,39 @@ TEST_F(WindowTest, ZoomStaysInItsRange)
     EXPECT_EQ(options.zoom(), 1);
     options.setZoom(99);
     EXPECT_EQ(options.zoom(), ViewOptions::MaxZoom);
+}
+
+} // namespace
+
+namespace {
+
+// However small the screen, presenting shows the whole picture and the
+// queue strip under it; Escape leaves the presentation and never quits.
+TEST_F(WindowTest, PresentationShowsTheWholePictureAndEscapeLeavesIt)
+{
+    load("4 1 2 2 3 3 4");
+    click(window->form().btnStep);
+    for (const QSize area : {QSize(400, 300), QSize(1920, 1040)}) {
+        window->form().present(area);
+        const QRect room(QPoint(0, 0), area);
+        EXPECT_TRUE(room.contains(window->form().im->geometry())) << area.width();
+        EXPECT_TRUE(room.contains(window->form().im2->geometry())) << area.width();
+        EXPECT_GT(window->form().im2->y(), window->form().im->geometry().bottom()) << "the strip under the picture";
+        EXPECT_FALSE(window->form().btnStep->isVisible());
+    }
+    EXPECT_GT(window->form().im->width(), 900) << "as large as the room allows";
+
+    window->show();
+    window->actions().presentation->trigger();
+    EXPECT_TRUE(window->options().presenting());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->options().presenting());
+    EXPECT_TRUE(window->isVisible()) << "Escape left the presentation, not the program";
+    EXPECT_EQ(window->form().size(), QSize(737, 521));
+    EXPECT_TRUE(window->form().btnStep->isVisibleTo(&window->form()));
+    window->close();
 }
 
 } // namespace
