@@ -1,13 +1,14 @@
 #include "Program.h"
 
 #include "CommandLine.h"
+#include "FormWording.h"
 #include "Language.h"
 #include "WindowSettings.h"
 #include "MainForm.h"
 #include "Prompts.h"
 
 #include <QApplication>
-#include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -60,8 +61,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = CommandLineWords::parse(arguments);
-    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
-    const StoredSettings stored = ReadSettings(settings);
+    SettingsFile settingsFile = InspectSettingsFile(SettingsFilePath());
+    const StoredSettings stored = LoadSettings(settingsFile);
     const QString language = Language::isKnown(line.language) ? line.language : stored.language;
     if (!line.error.isEmpty() || line.help || line.version || !line.protocolFile.isEmpty())
         return RunWithoutWindow(argc, argv, language);
@@ -81,15 +82,16 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     TfrmMain frmMain(prompts);
     ApplySettings(frmMain, stored);
     frmMain.fitScreen();
+    if (settingsFile.damaged)
+        frmMain.statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));
     frmMain.show();
     if (!line.file.isEmpty())
         QTimer::singleShot(0, &frmMain, [&frmMain, file = line.file] { frmMain.openFile(file); });
     if (beforeEventLoop)
         beforeEventLoop(frmMain);
     const int status = QApplication::exec();
-    // Only what changed is written: closing leaves an unchanged, sound file
-    // alone.
-    if (const StoredSettings now = SettingsOf(frmMain); now != stored || settings.status() != QSettings::NoError)
-        WriteSettings(settings, now);
+    // Only what changed is written: closing leaves an unchanged file alone.
+    if (const StoredSettings now = SettingsOf(frmMain); now != stored || settingsFile.damaged)
+        SaveSettings(settingsFile, now);
     return status;
 }

@@ -2,8 +2,14 @@
 
 #include "Language.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -78,4 +84,65 @@ void WriteSettings(QSettings& settings, const StoredSettings& values)
 QString SettingsFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/bfs-tutor.ini");
+}
+
+SettingsFile InspectSettingsFile(const QString& path)
+{
+    SettingsFile file{path};
+    const QFileInfo info(path);
+    // Asked of the path itself, a link's target included; a link loop or a
+    // dangling link reads as missing and is written over like one.
+    if (info.isSymLink() && !info.exists())
+        return file;
+    if (info.exists() && (!info.isFile() || info.size() > SettingsFile::MaxSettingsBytes))
+        file.usable = false;
+    return file;
+}
+
+StoredSettings LoadSettings(SettingsFile& file)
+{
+    if (!file.usable || !QFileInfo::exists(file.path))
+        return {};
+    QSettings settings(file.path, QSettings::IniFormat);
+    const StoredSettings values = ReadSettings(settings);
+    file.damaged = settings.status() == QSettings::FormatError;
+    return values;
+}
+
+QString DamagedCopyPath(const SettingsFile& file)
+{
+    return file.path + QStringLiteral(".bad");
+}
+
+SaveOutcome SaveSettings(const SettingsFile& file, const StoredSettings& values)
+{
+    if (!file.usable)
+        return SaveOutcome::NotUsable;
+    QDir().mkpath(QFileInfo(file.path).absolutePath());
+    // The lock other copies of the program take; Qt takes over a stale one.
+    QLockFile lock(file.path + QStringLiteral(".lock"));
+    if (!lock.tryLock(1000))
+        return SaveOutcome::Locked;
+    if (file.damaged) {
+        QFile::remove(DamagedCopyPath(file));
+        QFile::copy(file.path, DamagedCopyPath(file));
+    }
+    // Written to a file of its own first (so that Qt's own lock cannot wait
+    // on ours), then put in place in one piece.
+    const QTemporaryDir scratch(QFileInfo(file.path).absolutePath() + QStringLiteral("/bfs-tutor-XXXXXX"));
+    if (!scratch.isValid())
+        return SaveOutcome::Failed;
+    const QString written = scratch.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(written, QSettings::IniFormat);
+        WriteSettings(settings, values);
+        if (settings.status() != QSettings::NoError)
+            return SaveOutcome::Failed;
+    }
+    QFile source(written);
+    QSaveFile target(file.path);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return SaveOutcome::Failed;
+    target.write(source.readAll());
+    return target.commit() ? SaveOutcome::Written : SaveOutcome::Failed;
 }

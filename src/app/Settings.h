@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QSettings;
 
@@ -25,6 +26,29 @@ struct StoredSettings {
 
 StoredSettings ReadSettings(QSettings& settings);
 void WriteSettings(QSettings& settings, const StoredSettings& values);
+
+// The settings file as the program found it at start. Only a regular file
+// of at most MaxSettingsBytes is read or written: anything else in its
+// place (a FIFO, a device, a folder, a link to one, a huge file) gives the
+// defaults and is left alone, so reading never blocks.
+struct SettingsFile {
+    static constexpr qint64 MaxSettingsBytes = 64 * 1024;
+    QString path;
+    bool usable = true;
+    // It was there but could not be parsed: a copy is kept before it is
+    // written over.
+    bool damaged = false;
+};
+SettingsFile InspectSettingsFile(const QString& path);
+StoredSettings LoadSettings(SettingsFile& file);
+
+// Writes the settings in one piece. A lock another process holds for
+// longer than a second means they are not written this time: closing the
+// window never waits longer than that.
+enum class SaveOutcome { Written, NotUsable, Locked, Failed };
+SaveOutcome SaveSettings(const SettingsFile& file, const StoredSettings& values);
+// Where a damaged file's bytes are kept (one copy, the latest).
+QString DamagedCopyPath(const SettingsFile& file);
 
 // The settings file of this user.
 QString SettingsFilePath();

@@ -7,12 +7,19 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QScreen>
 #include <QSlider>
 
+#include <functional>
+#include <memory>
 #include <random>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,5 +147,87 @@ TEST_F(SettingsTest, TheWindowOpensWhollyOnItsScreen)
         EXPECT_GE(next.options().zoom(), ViewOptions::MinZoom);
     }
 }
+
+} // namespace
+
+namespace {
+
+// What may stand where the settings file should be. Each is read and
+// written within a bounded time, and left as the case says.
+struct FileKindCase {
+    const char* name;
+    // Puts the thing at `path`; false when this machine cannot.
+    std::function<bool(const QString& path)> make;
+    bool defaults;          // read as the defaults
+    bool written;           // the new values are written over it
+    bool copyKept = false;  // a copy of the old bytes is left beside it
+
+    friend void PrintTo(const FileKindCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SettingsFileKindTest : public testing::TestWithParam<FileKindCase> {
+protected:
+    QTemporaryDir folder;
+    QString path() const { return folder.filePath(QStringLiteral("bfs-tutor.ini")); }
+};
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+TEST_P(SettingsFileKindTest, IsReadAndWrittenWithoutWaiting)
+{
+    const FileKindCase& c = GetParam();
+    ASSERT_TRUE(folder.isValid());
+    if (!c.make(path()))
+        GTEST_SKIP() << "cannot make it here";
+    QElapsedTimer clock;
+    clock.start();
+    SettingsFile file = InspectSettingsFile(path());
+    const StoredSettings read = LoadSettings(file);
+    EXPECT_EQ(read == StoredSettings{}, c.defaults);
+    StoredSettings changed;
+    changed.speed = 3000;
+    const SaveOutcome outcome = SaveSettings(file, changed);
+    EXPECT_LT(clock.elapsed(), 3000) << "never waits long";
+    EXPECT_EQ(outcome == SaveOutcome::Written, c.written);
+    SettingsFile again = InspectSettingsFile(path());
+    if (c.written)
+        EXPECT_EQ(LoadSettings(again).speed, 3000);
+    EXPECT_EQ(QFileInfo::exists(DamagedCopyPath(file)), c.copyKept);
+    if (c.copyKept)
+        EXPECT_TRUE(file.damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsFileKindTest,
+    testing::Values(
+        FileKindCase{"missing", [](const QString&) { return true; }, true, true},
+        FileKindCase{"sound", [](const QString& p) { return WriteBytes(p, "speed=2000\n"); }, false, true},
+        FileKindCase{"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+                     true, false},
+        FileKindCase{"link_to_a_device", [](const QString& p) { return QFile::link("/dev/zero", p); }, true, false},
+        FileKindCase{"folder", [](const QString& p) { return QDir().mkdir(p); }, true, false},
+        // Read as missing, and so written over.
+        FileKindCase{"link_loop",
+                     [](const QString& p) { return QFile::link(p + ".loop", p) && QFile::link(p, p + ".loop"); },
+                     true, true},
+        FileKindCase{"ten_megabytes",
+                     [](const QString& p) { return WriteBytes(p, "speed=2000\n" + QByteArray(10 << 20, ' ')); }, true,
+                     false},
+        FileKindCase{"lock_is_a_folder", [](const QString& p) { return QDir().mkdir(p + ".lock"); }, true, false},
+        FileKindCase{"lock_held_by_a_live_process",
+                     [](const QString& p) {
+                         // Another copy of the program, here this very process.
+                         static std::unique_ptr<QLockFile> held;
+                         held = std::make_unique<QLockFile>(p + ".lock");
+                         return held->tryLock(0);
+                     },
+                     true, false},
+        FileKindCase{"damaged", [](const QString& p) { return WriteBytes(p, "[view\nspeed=\"2000\n\\x\"\n"); }, true,
+                     true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

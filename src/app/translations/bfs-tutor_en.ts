@@ -256,6 +256,10 @@ Graph diameter: %1</translation>
         <source>Порядок соседей решает, какое дерево строится</source>
         <translation>Neighbour order decides which tree is built</translation>
     </message>
+    <message>
+        <source>Файл настроек повреждён: взяты настройки по умолчанию, а его копия останется в %1</source>
+        <translation>The settings file is damaged: the defaults are used, and a copy of it will be kept in %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

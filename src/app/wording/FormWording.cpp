@@ -8,6 +8,12 @@ QString FormWording::applicationTitle()
     return tr("Обход в ширину, диаметр графа, радиус каждой вершины");
 }
 
+QString FormWording::settingsDamaged(const QString& copyPath)
+{
+    return tr("Файл настроек повреждён: взяты настройки по умолчанию, а его копия останется в %1")
+        .arg(copyPath);
+}
+
 QString FormWording::note(const StepHistory& history)
 {
     if (history.step() == 0)

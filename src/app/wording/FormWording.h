@@ -24,6 +24,8 @@ class FormWording {
 
 public:
     static QString applicationTitle();
+    // The settings file could not be read: where its copy will be kept.
+    static QString settingsDamaged(const QString& copyPath);
 
     // The caption `lblNote`: the traversal under way, or the diameter at the
     // finish. Before the first step it is hidden, with the first words it
