@@ -33,9 +33,13 @@ CommandLine CommandLineWords::parse(const QStringList& arguments)
     line.help = parser.isSet(help);
     line.version = parser.isSet(version);
     line.protocolFile = parser.value(protocol);
+    if (parser.isSet(protocol) && line.protocolFile.isEmpty())
+        line.error = tr("Не задан файл графа для --protocol.");
     line.language = parser.value(language);
     line.helpText = parser.helpText();
     const QStringList files = parser.positionalArguments();
+    if (!line.error.isEmpty())
+        return line;
     if (files.size() > 1)
         line.error = tr("Можно открыть только один файл графа.");
     else if (!files.isEmpty())
@@ -43,6 +47,33 @@ CommandLine CommandLineWords::parse(const QStringList& arguments)
     if (!line.language.isEmpty() && line.language != QLatin1String("ru") && line.language != QLatin1String("en"))
         line.error = tr("Неизвестный язык «%1»: можно ru или en.").arg(line.language);
     return line;
+}
+
+namespace {
+
+void WriteOrThrow(const char* data, std::size_t size, std::FILE* out, const char* what)
+{
+    if (std::fwrite(data, 1, size, out) != size || std::fflush(out) != 0)
+        throw IoError(DiskWriteError, what);
+}
+
+int Report(const IoError& error, std::FILE* err)
+{
+    std::fprintf(err, "%s.\n", qPrintable(ErrorWording::text(error)));
+    return error.code();
+}
+
+} // namespace
+
+int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err)
+{
+    try {
+        WriteOrThrow(text.constData(), std::size_t(text.size()), out,
+                     QT_TRANSLATE_NOOP("IoError", "не удалось записать на стандартный вывод"));
+        return 0;
+    } catch (const IoError& error) {
+        return Report(error, err);
+    }
 }
 
 int WriteProtocol(const QString& file, std::FILE* out, std::FILE* err)
@@ -55,11 +86,9 @@ int WriteProtocol(const QString& file, std::FILE* out, std::FILE* err)
         history.reset(graph);
         history.goTo(history.totalSteps());
         const std::string csv = FormatProtocol(history, history.step());
-        if (std::fwrite(csv.data(), 1, csv.size(), out) != csv.size() || std::fflush(out) != 0)
-            throw IoError(DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось записать протокол"));
+        WriteOrThrow(csv.data(), csv.size(), out, QT_TRANSLATE_NOOP("IoError", "не удалось записать протокол"));
         return 0;
     } catch (const IoError& error) {
-        std::fprintf(err, "%s.\n", qPrintable(ErrorWording::text(error)));
-        return error.code();
+        return Report(error, err);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,10 @@ class CommandLineWords {
 public:
     static CommandLine parse(const QStringList& arguments);
 };
+
+// Writes the text to `out`. When it cannot (a full or closed output),
+// writes why to `err` and returns the error's code; else 0.
+int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err);
 
 // Loads the file and writes the protocol of its whole run to `out`. On an
 // error, writes the message to `err` and returns the error's code; else 0.

@@ -40,13 +40,10 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
         std::fprintf(stderr, "%s\n", qPrintable(line.error));
         return 64; // a usage error, as sysexits names it
     }
-    if (line.help) {
-        std::fputs(qPrintable(line.helpText), stdout);
-        return 0;
-    }
-    if (line.version) {
-        std::printf("bfs-tutor %s\n", BFS_TUTOR_VERSION);
-        return 0;
+    if (line.help || line.version) {
+        const QByteArray text =
+            line.help ? line.helpText.toLocal8Bit() : QByteArrayLiteral("bfs-tutor " BFS_TUTOR_VERSION "\n");
+        return WriteAll(text, stdout, stderr);
     }
     return WriteProtocol(line.protocolFile, stdout, stderr);
 }

@@ -20,6 +20,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+
+#include <cstdio>
 #include <QProcess>
 #include <QStatusBar>
 
@@ -416,7 +418,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ошибка ввода-вывода 2: файл \"g.txt\" не найден.\n"},
         ProcessCase{"protocol_of_a_bad_file", {"--protocol", "EXAMPLES"}, 5, "", "— это папка"},
         ProcessCase{"unknown_option", {"--bogus"}, 64, "", "bogus"},
-        ProcessCase{"two_files", {"a.txt", "b.txt"}, 64, "", "только один файл"}),
+        ProcessCase{"two_files", {"a.txt", "b.txt"}, 64, "", "только один файл"},
+        ProcessCase{"empty_protocol_file", {"--protocol", ""}, 64, "", "--protocol"},
+        ProcessCase{"empty_protocol_file_joined", {"--protocol=", "g.txt"}, 64, "", "--protocol"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, ReadsTheFileAndTheOptions)
@@ -428,6 +432,32 @@ TEST(CommandLineTest, ReadsTheFileAndTheOptions)
     EXPECT_EQ(lang.language, "en");
     EXPECT_FALSE(CommandLineWords::parse({"bfs-tutor", "--lang", "de"}).error.isEmpty());
     EXPECT_EQ(CommandLineWords::parse({"bfs-tutor", "--protocol", "x.txt"}).protocolFile, "x.txt");
+}
+
+TEST(CommandLineTest, AnEmptyProtocolFileIsAUsageError)
+{
+    for (const QStringList& arguments : {QStringList{"bfs-tutor", "--protocol", ""}, QStringList{"bfs-tutor", "--protocol="},
+                                         QStringList{"bfs-tutor", "--protocol=", "g.txt"}}) {
+        const CommandLine line = CommandLineWords::parse(arguments);
+        EXPECT_FALSE(line.error.isEmpty()) << arguments.join(' ').toStdString();
+    }
+}
+
+// --help and --version, like --protocol, fail when their output cannot be
+// written, and say so.
+TEST(CommandLineTest, AFullOutputIsAnError)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full here";
+    std::FILE* err = std::tmpfile();
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(WriteAll(QByteArray(100000, 'x'), full, err), 101);
+    std::rewind(err);
+    char message[200] = {};
+    EXPECT_GT(std::fread(message, 1, sizeof message - 1, err), 0u) << "a message on standard error";
+    std::fclose(err);
+    std::fclose(full);
 }
 
 class DropTest : public FilesTest {
@@ -443,6 +473,31 @@ protected:
         QApplication::sendEvent(window.get(), &dropped);
     }
 };
+
+// What is not a local file is refused before anything is asked about the
+// unsaved edits, and changes nothing.
+TEST_F(DropTest, WhatIsNotALocalFileIsRefusedFirst)
+{
+    load("2 1 2");
+    window->actions().addVertex->trigger(); // unsaved edits; no answer is ready
+    const GraphState before = window->lesson().graph();
+    const struct {
+        QUrl url;
+        const char* says;
+    } cases[] = {
+        {QUrl(QStringLiteral("https://example.org/g.txt")), "только файл графа"},
+        {QUrl(QStringLiteral("file://server/share/g.txt")), "не на этом компьютере"},
+    };
+    for (const auto& c : cases) {
+        prompts.messages.clear();
+        drop({c.url});
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.url.toString().toStdString();
+        EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromUtf8(c.says))) << prompts.messages[0].text.toStdString();
+        EXPECT_EQ(window->lesson().graph(), before);
+        EXPECT_TRUE(window->isWindowModified());
+    }
+    EXPECT_EQ(prompts.saveQuestions, 0) << "nothing asked about the edits";
+}
 
 TEST_F(DropTest, OneFileLoadsAsOpenDoes)
 {

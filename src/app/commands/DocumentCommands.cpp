@@ -100,9 +100,16 @@ void DocumentCommands::openFile(const QString& fileName)
 
 void DocumentCommands::openDropped(const QList<QUrl>& urls)
 {
-    if (urls.size() != 1 || !urls[0].isLocalFile()) {
-        runner_.prompts().showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
-                                      PromptWording::notOneFile(int(urls.size())));
+    // Refused before anything is asked about unsaved edits.
+    QString refusal;
+    if (urls.size() != 1)
+        refusal = PromptWording::notOneFile(int(urls.size()));
+    else if (!urls[0].isLocalFile())
+        refusal = PromptWording::notAFile();
+    else if (const QString host = urls[0].host(); !host.isEmpty() && host != QLatin1String("localhost"))
+        refusal = PromptWording::notLocal(urls[0].toDisplayString());
+    if (!refusal.isEmpty()) {
+        runner_.prompts().showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(), refusal);
         return;
     }
     openFile(urls[0].toLocalFile());

@@ -47,6 +47,10 @@
         <source>Неизвестный язык «%1»: можно ru или en.</source>
         <translation>Unknown language &quot;%1&quot;: use ru or en.</translation>
     </message>
+    <message>
+        <source>Не задан файл графа для --protocol.</source>
+        <translation>No graph file given for --protocol.</translation>
+    </message>
 </context>
 <context>
     <name>EditWording</name>
@@ -371,6 +375,10 @@ Graph diameter: %1</translation>
         <source>не удалось записать протокол</source>
         <translation>could not write the protocol</translation>
     </message>
+    <message>
+        <source>не удалось записать на стандартный вывод</source>
+        <translation>could not write to standard output</translation>
+    </message>
 </context>
 <context>
     <name>LegendView</name>
@@ -649,6 +657,14 @@ Graph diameter: %1</translation>
 Учебная программа, версия %1, написана в 2026 году.</source>
         <translation>Breadth-first search: the radius of every vertex and the diameter of the graph.
 A teaching program, version %1, written in 2026.</translation>
+    </message>
+    <message>
+        <source>Можно перетащить только файл графа.</source>
+        <translation>Only a graph file can be dropped here.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не на этом компьютере: можно открыть только файл с этого компьютера.</source>
+        <translation>The file %1 is not on this computer: only a file on this computer can be opened.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,16 @@ QString PromptWording::notOneFile(int count)
     return tr("Перетащите в окно один файл графа: %1 — не один файл.").arg(count);
 }
 
+QString PromptWording::notAFile()
+{
+    return tr("Можно перетащить только файл графа.");
+}
+
+QString PromptWording::notLocal(const QString& url)
+{
+    return tr("Файл %1 не на этом компьютере: можно открыть только файл с этого компьютера.").arg(url);
+}
+
 QString PromptWording::goToTraversalCaption()
 {
     return tr("Перейти к обходу");

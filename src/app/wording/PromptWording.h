@@ -16,6 +16,8 @@ public:
     static QString aboutCaption();
     static QString aboutText();
     static QString notOneFile(int count);
+    static QString notAFile();
+    static QString notLocal(const QString& url);
     static QString goToTraversalCaption();
     static QString goToTraversalLabel(int vertexCount);
     static QString newGraphCaption();
