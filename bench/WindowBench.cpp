@@ -140,6 +140,28 @@ void BM_ResizeWindowOneStep(benchmark::State& state)
 }
 BENCHMARK(BM_ResizeWindowOneStep)->Unit(benchmark::kMillisecond);
 
+// A step with the panel shown, its log and the layout that follows in the
+// event loop, early and late in the run: the cost must not grow with the
+// number of steps already logged.
+void BM_StepWithPanelAtStep(benchmark::State& state)
+{
+    K20Window k20;
+    k20.window.show();
+    const int at = int(state.range(0));
+    for (int i = 0; i < at; ++i)
+        k20.window.btnStepClick();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        k20.window.btnStepClick();
+        QApplication::processEvents();
+        state.PauseTiming();
+        k20.window.navigation().stepBack();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StepWithPanelAtStep)->Arg(50)->Arg(799)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -165,6 +187,10 @@ int main(int argc, char** argv)
     std::printf("step forward + repaint at 200 %%: %.2f ms, %.2f of the 4 ms goal\n", zoomed / 1000, zoomed / 4000);
     std::printf("window resized by one step: %.2f ms, %.2f of the 16 ms goal (one frame)\n", resize / 1000,
                 resize / 16000);
+    const double early = reporter.nanoseconds["BM_StepWithPanelAtStep/50"] / 1000;
+    const double late = reporter.nanoseconds["BM_StepWithPanelAtStep/799"] / 1000;
+    std::printf("step with the panel at step 800: %.0f us, at step 50: %.0f us, ratio %.2f (goal <= 1.1)\n", late,
+                early, late / early);
     std::printf("history of a whole run: %.2f MiB, %.2f of the 16 MiB goal\n", bytes / 1048576, bytes / (16 << 20));
     return 0;
 }

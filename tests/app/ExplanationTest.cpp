@@ -105,12 +105,12 @@ protected:
 TEST_F(PanelTest, FollowsEveryMoveAndTheLogShrinksOnStepsBack)
 {
     load(SkippingGraph);
-    EXPECT_EQ(panel().log->count(), 0);
+    EXPECT_EQ(panel().logLines().size(), 0);
     EXPECT_TRUE(panel().lblWhat->text().contains("Граф загружен"));
     for (int i = 0; i < 6; ++i)
         click(window->form().btnStep);
-    EXPECT_EQ(panel().log->count(), 6);
-    EXPECT_TRUE(panel().log->item(5)->text().startsWith("6. Из вершины 2 обнаружена вершина 5"));
+    EXPECT_EQ(panel().logLines().size(), 6);
+    EXPECT_TRUE(panel().logLines().value(5).startsWith("6. Из вершины 2 обнаружена вершина 5"));
     EXPECT_EQ(panel().lblWhat->text(), StepWording::sentence(window->lesson().history().outcomeAt(6), window->lesson().graph()));
     // The head is still 2, its scan goes on after 5, the end of its list.
     EXPECT_EQ(panel().lblNeighbours->text(), "Соседи вершины 2 (голова очереди) по порядку списка:\n"
@@ -119,17 +119,17 @@ TEST_F(PanelTest, FollowsEveryMoveAndTheLogShrinksOnStepsBack)
 
     window->navigation().stepBack();
     window->navigation().stepBack();
-    EXPECT_EQ(panel().log->count(), 4);
+    EXPECT_EQ(panel().logLines().size(), 4);
     EXPECT_EQ(panel().lblNeighbours->text(), "Соседи вершины 1 (голова очереди) по порядку списка:\n"
                                              "2 — в очереди\n3 — в очереди\n4 — в очереди\n→ 2 — в очереди");
     window->navigation().toFinish();
-    EXPECT_EQ(panel().log->count(), window->lesson().history().totalSteps());
+    EXPECT_EQ(panel().logLines().size(), window->lesson().history().totalSteps());
     EXPECT_FALSE(panel().lblSummary->isHidden());
     EXPECT_TRUE(panel().lblSummary->text().contains("Центр: 2."));
     EXPECT_TRUE(panel().lblNeighbours->isHidden()) << "no head at the finish";
 
     load("2 1 2", "other.txt");
-    EXPECT_EQ(panel().log->count(), 0) << "a new graph starts a new log";
+    EXPECT_EQ(panel().logLines().size(), 0) << "a new graph starts a new log";
     EXPECT_TRUE(panel().lblSummary->isHidden());
 }
 

@@ -158,7 +158,7 @@ TEST_F(LanguageTest, SwitchingBackAndForthRetranslatesEverything)
     EXPECT_EQ(window->actions().fileMenu->title(), "&File");
     EXPECT_EQ(window->panel().tabs->tabText(0), "Explanations");
     EXPECT_EQ(window->form().lblNote->text(), "Traversal from vertex #1");
-    EXPECT_TRUE(window->panel().log->item(2)->text().startsWith("3. Vertex 1 has no unvisited neighbours left"));
+    EXPECT_TRUE(window->panel().logLines().value(2).startsWith("3. Vertex 1 has no unvisited neighbours left"));
     EXPECT_TRUE(window->actions().languageMenu->actions().at(1)->isChecked());
     window->setLanguage(QStringLiteral("ru"));
     EXPECT_EQ(ShownTexts(*window), russian);

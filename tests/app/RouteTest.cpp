@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextEdit>
 #include <QMenu>
 #include <QSlider>
 #include <QStatusBar>
@@ -86,6 +87,8 @@ QString Describe(QWidget* widget)
         for (int i = 0; i < tabs->count(); ++i)
             parts << tabs->tabText(i);
     }
+    if (auto* text = qobject_cast<QTextEdit*>(widget))
+        parts << text->toPlainText();
     if (auto* list = qobject_cast<QListWidget*>(widget))
         for (int i = 0; i < list->count(); ++i)
             parts << list->item(i)->text() << list->item(i)->data(Qt::UserRole).toString();

@@ -10,9 +10,12 @@
 #include "ViewOptions.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -85,9 +88,15 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     layout->addWidget(lblSummary);
     lblLogHeading = NewHeading(page);
     layout->addWidget(lblLogHeading);
-    log = new QListWidget(page);
-    log->setWordWrap(true);
-    log->setUniformItemSizes(false);
+    // A text view: a step appends its line without laying out the others,
+    // so a step costs the same at the end of a long run as at its start.
+    log = new QTextEdit(page);
+    log->setReadOnly(true);
+    log->setAcceptRichText(false);
+    // Always there, so that the lines wrap the same way however the log
+    // came to its length.
+    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setUndoRedoEnabled(false);
     log->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(log, 1);
     log->setMinimumHeight(60);
@@ -145,6 +154,7 @@ void ExplanationPanel::render()
         legend_->update();
     // The log's sentences are in the old language: word them again.
     log->clear();
+    logged_ = 0;
     showMoment();
 }
 
@@ -238,15 +248,36 @@ void ExplanationPanel::syncLog()
 {
     const StepHistory& history = lesson_.history();
     const int step = history.step();
-    while (log->count() > step)
-        delete log->takeItem(log->count() - 1);
-    for (int k = log->count() + 1; k <= step; ++k)
-        log->addItem(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
+    if (logged_ > step) {
+        // Everything after the line of this step goes, in one cut.
+        QTextCursor cut(log->document());
+        if (step > 0)
+            cut.setPosition(log->document()->findBlockByNumber(step).position() - 1);
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        logged_ = step;
+    }
+    if (logged_ < step) {
+        QTextCursor end(log->document());
+        end.movePosition(QTextCursor::End);
+        for (int k = logged_ + 1; k <= step; ++k) {
+            if (k > 1)
+                end.insertBlock();
+            end.insertText(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
+        }
+        logged_ = step;
+    }
     showNewestLogEntry();
+}
+
+QStringList ExplanationPanel::logLines() const
+{
+    return logged_ == 0 ? QStringList() : log->toPlainText().split(QLatin1Char('\n'));
 }
 
 void ExplanationPanel::showNewestLogEntry()
 {
-    // Wrapped lines get their height when laid out: scroll after that.
-    QTimer::singleShot(0, log, [list = log] { list->scrollToBottom(); });
+    // The last line at the bottom, whatever was shown before.
+    QScrollBar* bar = log->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }

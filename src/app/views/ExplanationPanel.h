@@ -8,7 +8,7 @@ class PredictionSession;
 class PseudocodeView;
 class QuestionBox;
 class QLabel;
-class QListWidget;
+class QTextEdit;
 class QTabWidget;
 class ViewOptions;
 
@@ -43,13 +43,16 @@ public:
     QLabel* lblNeighbours;
     QLabel* lblSummary;
     QLabel* lblLogHeading;
-    QListWidget* log;
+    QTextEdit* log;
+    // The log, one line per step so far.
+    QStringList logLines() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void showNewestLogEntry();
+    int logged_ = 0; // lines in the log
     int height_;
     qreal zoom_ = 1;
 
