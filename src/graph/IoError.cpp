@@ -57,8 +57,11 @@ IoError CreateError(int error, const std::string& name)
         return {PathNotFound, QT_TRANSLATE_NOOP("IoError", "папка для файла \"%1\" не найдена"), {name}};
     case EACCES:
     case EPERM:
-    case EROFS:
         return {AccessDenied, QT_TRANSLATE_NOOP("IoError", "нет права создать файл \"%1\" в этой папке"), {name}};
+    case EROFS:
+        return {AccessDenied,
+                QT_TRANSLATE_NOOP("IoError", "диск, на котором должен быть файл \"%1\", только для чтения"),
+                {name}};
     default:
         return {DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось создать файл \"%1\""), {name}};
     }
@@ -86,6 +89,20 @@ IoError SystemIoError(int error, const std::string& fileName, FileAction action)
         break;
     }
     return WriteError(error, name);
+}
+
+std::optional<IoError> SaveFailure(const SaveFacts& facts)
+{
+    const std::string name = PrintableText(facts.fileName);
+    if (!facts.folderExists)
+        return CreateError(ENOENT, name);
+    if (facts.fileExists && facts.fileWriteError == EROFS)
+        return CreateError(EROFS, name);
+    if (facts.fileExists && facts.fileWriteError != 0)
+        return IoError{AccessDenied, QT_TRANSLATE_NOOP("IoError", "файл \"%1\" только для чтения"), {name}};
+    if (facts.folderWriteError != 0)
+        return CreateError(facts.folderWriteError, name);
+    return std::nullopt;
 }
 
 IoError NotARegularFileError(const std::string& fileName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,22 @@ enum class FileAction { Open, Create, Write };
 // The error for a failed system call on a file (error is the errno value),
 // with a code and wording that fit what was being done.
 IoError SystemIoError(int error, const std::string& fileName, FileAction action);
+
+// What was found about a file that could not be saved: whether its folder
+// exists, and what writing the file and the folder gives (0 when it is
+// allowed, else the errno value, as access() reports it).
+struct SaveFacts {
+    std::string fileName;
+    bool folderExists = true;
+    bool fileExists = false;
+    int fileWriteError = 0;
+    int folderWriteError = 0;
+};
+
+// The real cause of a failed save: a missing folder, a read-only file, a
+// read-only disk or a folder one may not write in. Without one of these,
+// nothing (the caller reports what the write itself said).
+std::optional<IoError> SaveFailure(const SaveFacts& facts);
 
 // The error for a name that is a pipe, a device or a socket: only ordinary
 // files hold graphs, and reading anything else could wait for ever.

@@ -215,6 +215,20 @@ TEST_F(FailedSaveTest, ReadOnlyFolder)
     expectOldFileKept(file, AccessDenied);
 }
 
+TEST_F(FailedSaveTest, ReadOnlyFileSaysSo)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes over any file";
+    const QString file = WriteFile(QDir(folder.path()), QStringLiteral("old.txt"), "1");
+    newGraph(3);
+    QFile::setPermissions(file, QFile::ReadOwner);
+    prompts.saveAnswers.push_back(file);
+    window->actions().saveGraph->trigger();
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    expectOldFileKept(file, AccessDenied);
+    EXPECT_TRUE(prompts.messages[0].text.contains("только для чтения")) << prompts.messages[0].text.toStdString();
+}
+
 TEST_F(FilesTest, UnsavedEditsAreNotLostSilently)
 {
     newGraph(3);

@@ -15,6 +15,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,12 +25,17 @@ namespace {
 [[noreturn]] void ThrowSaveError(const QString& path, const QString& reason)
 {
     const QFileInfo file(path);
-    const std::string name = QFile::encodeName(file.fileName()).toStdString();
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-        throw SystemIoError(ENOENT, name, FileAction::Create);
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        throw SystemIoError(EACCES, name, FileAction::Create);
+    const auto writeError = [](const QString& where) {
+        return ::access(QFile::encodeName(where).constData(), W_OK) == 0 ? 0 : errno;
+    };
+    SaveFacts facts;
+    facts.fileName = QFile::encodeName(file.fileName()).toStdString();
+    facts.folderExists = QFileInfo(file.absolutePath()).isDir();
+    facts.fileExists = file.exists();
+    facts.fileWriteError = facts.fileExists ? writeError(path) : 0;
+    facts.folderWriteError = facts.folderExists ? writeError(file.absolutePath()) : 0;
+    if (const std::optional<IoError> cause = SaveFailure(facts))
+        throw *cause;
     throw IoError(DiskWriteError,
                   QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\" (%2); прежний файл не изменён"),
                   {QFile::encodeName(file.fileName()).toStdString(), reason.toStdString()});

@@ -379,6 +379,14 @@ Graph diameter: %1</translation>
         <source>не удалось записать на стандартный вывод</source>
         <translation>could not write to standard output</translation>
     </message>
+    <message>
+        <source>диск, на котором должен быть файл &quot;%1&quot;, только для чтения</source>
+        <translation>the disk that should hold the file &quot;%1&quot; is read-only</translation>
+    </message>
+    <message>
+        <source>файл &quot;%1&quot; только для чтения</source>
+        <translation>the file &quot;%1&quot; is read-only</translation>
+    </message>
 </context>
 <context>
     <name>LegendView</name>
