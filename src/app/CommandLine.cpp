@@ -8,7 +8,25 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-CommandLine CommandLineWords::parse(const QStringList& arguments)
+namespace {
+
+// The bytes of the argument that gave `value`, alone or after `prefix`.
+QByteArray RawArgument(const QStringList& arguments, const QList<QByteArray>& raw, const QString& value,
+                       const QString& prefix = QString())
+{
+    if (raw.size() == arguments.size())
+        for (qsizetype i = arguments.size() - 1; i > 0; --i) {
+            if (arguments[i] == value)
+                return raw[i];
+            if (!prefix.isEmpty() && arguments[i] == prefix + value)
+                return raw[i].mid(QFile::encodeName(prefix).size());
+        }
+    return QFile::encodeName(value);
+}
+
+} // namespace
+
+CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QByteArray>& raw)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(tr("Обход в ширину: радиус каждой вершины и диаметр графа."));
@@ -44,6 +62,9 @@ CommandLine CommandLineWords::parse(const QStringList& arguments)
         line.error = tr("Можно открыть только один файл графа.");
     else if (!files.isEmpty())
         line.file = files.first();
+    line.fileBytes = line.file.isEmpty() ? QByteArray() : RawArgument(arguments, raw, line.file);
+    line.protocolFileBytes =
+        line.protocolFile.isEmpty() ? QByteArray() : RawArgument(arguments, raw, line.protocolFile, QStringLiteral("--protocol="));
     if (!line.language.isEmpty() && line.language != QLatin1String("ru") && line.language != QLatin1String("en"))
         line.error = tr("Неизвестный язык «%1»: можно ru или en.").arg(line.language);
     return line;
@@ -76,11 +97,11 @@ int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err)
     }
 }
 
-int WriteProtocol(const QString& file, std::FILE* out, std::FILE* err)
+int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err)
 {
     try {
         GraphState graph;
-        LoadGraph(graph, std::filesystem::path(QFile::encodeName(file).toStdString()));
+        LoadGraph(graph, std::filesystem::path(file.toStdString()));
         BuildAdjacency(graph);
         StepHistory history;
         history.reset(graph);

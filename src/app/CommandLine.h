@@ -14,6 +14,10 @@
 struct CommandLine {
     QString file;
     QString protocolFile;
+    // The two names as they were given, byte for byte: a name that is not
+    // valid in the locale's encoding still opens.
+    QByteArray fileBytes;
+    QByteArray protocolFileBytes;
     QString language;
     bool help = false;
     bool version = false;
@@ -25,7 +29,8 @@ class CommandLineWords {
     Q_DECLARE_TR_FUNCTIONS(CommandLineWords)
 
 public:
-    static CommandLine parse(const QStringList& arguments);
+    // `raw` are the arguments as the system passed them, when known.
+    static CommandLine parse(const QStringList& arguments, const QList<QByteArray>& raw = {});
 };
 
 // Writes the text to `out`. When it cannot (a full or closed output),
@@ -34,4 +39,4 @@ int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err);
 
 // Loads the file and writes the protocol of its whole run to `out`. On an
 // error, writes the message to `err` and returns the error's code; else 0.
-int WriteProtocol(const QString& file, std::FILE* out, std::FILE* err);
+int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err);

@@ -355,9 +355,9 @@ void TfrmMain::DrawQueue()
     form_->DrawQueue();
 }
 
-void TfrmMain::openFile(const QString& fileName)
+void TfrmMain::openFile(const QByteArray& encodedName)
 {
-    runner_->run([this, fileName] { documents_->openFile(fileName); });
+    runner_->run([this, encodedName] { documents_->openFile(encodedName); });
 }
 
 void TfrmMain::showHelp()

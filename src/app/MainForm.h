@@ -45,7 +45,8 @@ public:
     void DrawQueue();
 
     // Opens a dropped or named file as Открыть does, after asking to save.
-    void openFile(const QString& fileName);
+    // The name as the system spells it, so that any name opens.
+    void openFile(const QByteArray& encodedName);
     // Switches the program's language; every view redraws in it.
     void setLanguage(const QString& code);
     void showHelp();

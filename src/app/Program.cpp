@@ -8,6 +8,7 @@
 #include "Prompts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -25,6 +26,22 @@ bool HasDisplay()
 #endif
 }
 
+QList<QByteArray> RawArgumentsOf(int argc, char* argv[])
+{
+    QList<QByteArray> raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QByteArray(argv[i]);
+    return raw;
+}
+
+QStringList ArgumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 namespace {
@@ -35,7 +52,7 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
 {
     QCoreApplication app(argc, argv);
     Language::apply(language);
-    const CommandLine line = CommandLineWords::parse(QCoreApplication::arguments());
+    const CommandLine line = CommandLineWords::parse(ArgumentsOf(argc, argv), RawArgumentsOf(argc, argv));
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(line.error));
         return 64; // a usage error, as sysexits names it
@@ -45,7 +62,7 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
             line.help ? line.helpText.toLocal8Bit() : QByteArrayLiteral("bfs-tutor " BFS_TUTOR_VERSION "\n");
         return WriteAll(text, stdout, stderr);
     }
-    return WriteProtocol(line.protocolFile, stdout, stderr);
+    return WriteProtocol(line.protocolFileBytes, stdout, stderr);
 }
 
 } // namespace
@@ -54,10 +71,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
 {
     QCoreApplication::setApplicationName(QStringLiteral("bfs-tutor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BFS_TUTOR_VERSION));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = CommandLineWords::parse(arguments);
+    const CommandLine line = CommandLineWords::parse(ArgumentsOf(argc, argv), RawArgumentsOf(argc, argv));
     SettingsFile settingsFile = InspectSettingsFile(SettingsFilePath());
     const StoredSettings stored = LoadSettings(settingsFile);
     const QString language = Language::isKnown(line.language) ? line.language : stored.language;
@@ -83,7 +97,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         frmMain.statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));
     frmMain.show();
     if (!line.file.isEmpty())
-        QTimer::singleShot(0, &frmMain, [&frmMain, file = line.file] { frmMain.openFile(file); });
+        QTimer::singleShot(0, &frmMain, [&frmMain, file = line.fileBytes] { frmMain.openFile(file); });
     if (beforeEventLoop)
         beforeEventLoop(frmMain);
     const int status = QApplication::exec();

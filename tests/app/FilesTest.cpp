@@ -22,6 +22,7 @@
 #include <QMimeData>
 
 #include <cstdio>
+#include <fstream>
 #include <QProcess>
 #include <QStatusBar>
 
@@ -448,6 +449,33 @@ TEST(CommandLineTest, ReadsTheFileAndTheOptions)
     EXPECT_EQ(CommandLineWords::parse({"bfs-tutor", "--protocol", "x.txt"}).protocolFile, "x.txt");
 }
 
+// A name that is not valid UTF-8 still opens, from either place on the
+// command line: the bytes are kept as they were given.
+TEST_F(FilesTest, NamesThatAreNotTextStillOpen)
+{
+    const QByteArray name = QFile::encodeName(folder.path()) + "/\xff\xfe-граф.txt";
+    {
+        std::ofstream(name.toStdString(), std::ios::binary) << "3 1 2 2 3";
+    }
+    const QByteArray joined = "--protocol=" + name;
+    for (const QList<QByteArray>& raw : {QList<QByteArray>{"bfs-tutor", "--protocol", name},
+                                         QList<QByteArray>{"bfs-tutor", joined}}) {
+        QStringList arguments;
+        for (const QByteArray& argument : raw)
+            arguments << QFile::decodeName(argument);
+        const CommandLine line = CommandLineWords::parse(arguments, raw);
+        EXPECT_EQ(line.protocolFileBytes, name);
+        std::FILE* out = std::tmpfile();
+        EXPECT_EQ(WriteProtocol(line.protocolFileBytes, out, stderr), 0);
+        std::fclose(out);
+    }
+    const CommandLine opened = CommandLineWords::parse({"bfs-tutor", QFile::decodeName(name)}, {"bfs-tutor", name});
+    EXPECT_EQ(opened.fileBytes, name);
+    window->openFile(opened.fileBytes);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(window->lesson().graph().VertexCount, 3);
+}
+
 TEST(CommandLineTest, AnEmptyProtocolFileIsAUsageError)
 {
     for (const QStringList& arguments : {QStringList{"bfs-tutor", "--protocol", ""}, QStringList{"bfs-tutor", "--protocol="},
@@ -541,11 +569,11 @@ TEST_F(DropTest, SeveralFilesOrAFolderChangeNothing)
 
 TEST_F(FilesTest, OpenedFileFromTheCommandLineGoesThroughTheLoader)
 {
-    window->openFile(path(QStringLiteral("missing.txt")));
+    window->openFile(QFile::encodeName(path(QStringLiteral("missing.txt"))));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.startsWith("Ошибка ввода-вывода 2: "));
     EXPECT_FALSE(window->lesson().history().hasGraph()) << "the empty window stays empty";
-    window->openFile(WriteFile(QDir(folder.path()), QStringLiteral("ok.txt"), "2 1 2"));
+    window->openFile(QFile::encodeName(WriteFile(QDir(folder.path()), QStringLiteral("ok.txt"), "2 1 2")));
     EXPECT_EQ(window->lesson().graph().VertexCount, 2);
 }
 

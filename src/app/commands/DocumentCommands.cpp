@@ -100,10 +100,17 @@ void DocumentCommands::open()
 
 void DocumentCommands::openFile(const QString& fileName)
 {
+    openFile(QFile::encodeName(fileName));
+}
+
+void DocumentCommands::openFile(const QByteArray& encodedName)
+{
     if (!maybeSave())
         return;
-    lastFileName = QFileInfo(fileName).fileName();
-    loadFile(fileName);
+    const QString shown = QFile::decodeName(encodedName);
+    lastFileName = QFileInfo(shown).fileName();
+    const GraphText text = ReadGraphFile(std::filesystem::path(encodedName.toStdString()));
+    lesson_.load(text, GraphTitle::file(lastFileName), shown, false);
 }
 
 void DocumentCommands::openDropped(const QList<QUrl>& urls)

@@ -31,6 +31,8 @@ public:
     void open();
     // A dropped or named file, opened as Открыть does.
     void openFile(const QString& fileName);
+    // The same for a name as the system spells it, valid text or not.
+    void openFile(const QByteArray& encodedName);
     // What was dropped on the window: one local file opens as above.
     void openDropped(const QList<QUrl>& urls);
     void openExample(const char* file);
