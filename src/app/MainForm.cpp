@@ -25,6 +25,7 @@
 #include "QuestionBox.h"
 #include "StatusLine.h"
 #include "ViewOptions.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,9 +46,6 @@
 namespace {
 
 constexpr int NoticeMilliseconds = 5000;
-// What a window manager's frame may take across and, with the title bar,
-// down: a window at 100 % still fits a screen 1024 pixels wide.
-constexpr QSize FrameAllowance(8, 32);
 
 } // namespace
 
@@ -73,6 +71,7 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     statusLine_ = new StatusLine(*lesson_, *prediction_, this);
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
+    zoom_ = new WindowZoom(*this, *form_, *panel_, *options_);
     createCommands(prompts);
     connectViews();
     retranslate();
@@ -155,7 +154,7 @@ void TfrmMain::connectViews()
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::showTitle);
     connect(prediction_, &PredictionSession::changed, this, &TfrmMain::render);
     connect(options_, &ViewOptions::changed, this, &TfrmMain::render);
-    connect(options_, &ViewOptions::changed, this, &TfrmMain::applyZoom);
+    connect(options_, &ViewOptions::changed, zoom_, &WindowZoom::apply);
     connect(autoRun_, &AutoRun::runningChanged, this, &TfrmMain::render);
 
     // Exit is the window's cancel button: Escape anywhere presses it, except
@@ -191,80 +190,15 @@ void TfrmMain::retranslate()
     actions_->showLanguage(Language::current());
 }
 
-qreal TfrmMain::zoomThatFits(const QRect& screen) const
-{
-    // The form, the panel beside it, and the menu and status bars, which
-    // keep their size.
-    const QSize form = FormGeometry::ClientSize;
-    const int width = form.width() + (options_->panelShown() ? ExplanationPanel::Width : 0);
-    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const QSize frame = isFullScreen() || options_->presenting() ? QSize() : FrameAllowance;
-    return std::min(qreal(screen.width() - frame.width()) / width,
-                    qreal(screen.height() - bars - frame.height()) / form.height());
-}
-
-void TfrmMain::applyZoom()
-{
-    const QScreen* screen = this->screen();
-    if (options_->presenting() && screen) {
-        if (!isFullScreen())
-            showFullScreen();
-        // Without a window manager to do it, the window takes the screen itself.
-        setGeometry(screen->geometry());
-        const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-        const qreal panelZoom = std::clamp(qreal(screen->geometry().height() - bars) / FormGeometry::ClientSize.height(),
-                                           ViewOptions::MinZoom, qreal(2));
-        panel_->setZoom(panelZoom);
-        const int panelWidth = options_->panelShown() ? panel_->sizeHint().width() : 0;
-        form_->present(screen->geometry().size() - QSize(panelWidth, bars));
-        return;
-    }
-    if (isFullScreen())
-        showNormal();
-    qreal zoom = options_->zoom();
-    if (screen && !followingResize_) // larger only as far as the screen has room
-        zoom = std::min(zoom, std::max(qreal(1), zoomThatFits(screen->availableGeometry())));
-    form_->setZoom(zoom);
-    panel_->setZoom(zoom);
-    centralWidget()->updateGeometry();
-    if (followingResize_)
-        return;
-    layout()->activate();
-    resize(sizeHint());
-    if (screen) {
-        // Wholly on the screen, whatever it was before.
-        const QRect available = screen->availableGeometry();
-        QRect frame(pos(), size());
-        frame.moveRight(std::min(frame.right(), available.right()));
-        frame.moveBottom(std::min(frame.bottom(), available.bottom()));
-        frame.moveLeft(std::max(frame.left(), available.left()));
-        frame.moveTop(std::max(frame.top(), available.top()));
-        move(frame.topLeft());
-    }
-}
-
 void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (options_->presenting() || isFullScreen())
-        return;
-    // The zoom at which the form and the panel fill the window.
-    const QSize form = FormGeometry::ClientSize;
-    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const int width = form.width() + (options_->panelShown() ? ExplanationPanel::Width : 0);
-    const qreal zoom = std::min(qreal(event->size().width()) / width, qreal(event->size().height() - bars) / form.height());
-    if (std::abs(zoom - options_->zoom()) < 0.01)
-        return;
-    followingResize_ = true;
-    options_->setZoom(zoom);
-    followingResize_ = false;
+    zoom_->followResize(event->size());
 }
 
 void TfrmMain::fitScreen()
 {
-    if (const QScreen* screen = this->screen())
-        options_->setZoom(std::min(options_->zoom(), zoomThatFits(screen->availableGeometry())));
-    applyZoom();
+    zoom_->fitScreen();
 }
 
 void TfrmMain::applyPalette()

@@ -20,6 +20,7 @@ class PredictionSession;
 class Prompts;
 class StatusLine;
 class ViewOptions;
+class WindowZoom;
 
 // The one window. It creates the lesson, its views and its commands,
 // connects them, and passes on what only a window receives: closing, drops
@@ -80,8 +81,6 @@ private:
     void retranslate();
     void showTitle();
     void applyPalette();
-    void applyZoom();
-    qreal zoomThatFits(const QRect& screen) const;
     void settleFocus();
     void escape();
     void clickPicture(int vertex);
@@ -100,6 +99,5 @@ private:
     std::unique_ptr<ExportCommands> exports_;
     GraphEditor* editor_;
     MainActions* actions_;
-    // A zoom that comes from the window's new size does not resize it back.
-    bool followingResize_ = false;
+    WindowZoom* zoom_;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class ExplanationPanel;
+class FormView;
+class QMainWindow;
+class ViewOptions;
+
+// How large the window shows the form and the panel: the zoom the student
+// chose or dragged the window to, presentation on the whole screen, and
+// the screen's room.
+class WindowZoom : public QObject {
+public:
+    WindowZoom(QMainWindow& window, FormView& form, ExplanationPanel& panel, ViewOptions& options);
+
+    // Shows the options' zoom or presentation; the window takes the size
+    // that fits, wholly on its screen.
+    void apply();
+    // No larger than the screen the window opens on.
+    void fitScreen();
+    // The window was made this size: the zoom follows it.
+    void followResize(QSize size);
+
+private:
+    // The zoom at which the form and the panel fill this much room beside
+    // the menu and status bars, which keep their size.
+    qreal zoomFor(QSize room) const;
+    void present();
+    void keepOnScreen();
+
+    QMainWindow& window_;
+    FormView& form_;
+    ExplanationPanel& panel_;
+    ViewOptions& options_;
+    // A zoom that comes from the window's new size does not resize it back.
+    bool followingResize_ = false;
+};
