@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CorruptCase{"random_bytes", RandomBytes(1)}, CorruptCase{"more_random_bytes", RandomBytes(2)},
                     CorruptCase{"wrong_types",
                                 "speed=fast\ngenerator/vertices=1, 2, 3\ngenerator/density=@Variant(\\0\\0\\0\\x7f)\n"
-                                "view/panel=maybe\nview/hints=2\nview/language=de\nview/colours=@Variant(\\0\\0\\0\\x7f)\n"},
+                                "view/panel=maybe\nview/hints=2\nview/language=de\nview/colours=@Variant(\\0\\0\\0\\x7f)\n"
+                                "view/zoom=big\n"},
+                    CorruptCase{"zoom_out_of_range", "[view]\nzoom=99\n"},
+                    CorruptCase{"zoom_too_small", "[view]\nzoom=0.01\n"},
                     CorruptCase{"unknown_colours", "[view]\ncolours=purple\n"},
                     CorruptCase{"out_of_range", "speed=99999\n[generator]\nvertices=12345678901234567890\n"},
                     CorruptCase{"speed_off_the_grid", "speed=1234\n"},
