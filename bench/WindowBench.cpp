@@ -16,6 +16,10 @@
 #include "RatioReporter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSlider>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +28,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -162,6 +168,35 @@ void BM_StepWithPanelAtStep(benchmark::State& state)
 }
 BENCHMARK(BM_StepWithPanelAtStep)->Arg(50)->Arg(799)->Unit(benchmark::kMicrosecond);
 
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The share of a core used while Авто steps K20 every 100 ms with the
+// panel shown, for `seconds` from step `from`.
+double AutoRunCpuShare(int from, int seconds)
+{
+    K20Window k20;
+    k20.window.show();
+    k20.window.form().tbTime->setValue(100);
+    k20.window.lesson().goTo(from);
+    QApplication::processEvents();
+    k20.window.btnAutoClick();
+    const double cpu = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double share = (CpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
+    k20.window.btnAutoClick();
+    return share;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,6 +226,12 @@ int main(int argc, char** argv)
     const double late = reporter.nanoseconds["BM_StepWithPanelAtStep/799"] / 1000;
     std::printf("step with the panel at step 800: %.0f us, at step 50: %.0f us, ratio %.2f (goal <= 1.1)\n", late,
                 early, late / early);
+    constexpr int AutoSeconds = 20;
+    const double first = AutoRunCpuShare(0, AutoSeconds);
+    const double last = AutoRunCpuShare(801 - 10 * AutoSeconds - 10, AutoSeconds);
+    std::printf("Авто at 100 ms with the panel, share of a core: first %d s %.1f %%, last %d s %.1f %% "
+                "(goal <= 2 %%), ratio of the last to the goal %.2f\n",
+                AutoSeconds, 100 * first, AutoSeconds, 100 * last, last / 0.02);
     std::printf("history of a whole run: %.2f MiB, %.2f of the 16 MiB goal\n", bytes / 1048576, bytes / (16 << 20));
     return 0;
 }
