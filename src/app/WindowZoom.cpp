@@ -39,6 +39,11 @@ qreal WindowZoom::zoomFor(QSize room) const
     return std::min(qreal(room.width()) / width, qreal(room.height() - bars) / form.height());
 }
 
+qreal WindowZoom::zoomThatFits(const QScreen& screen) const
+{
+    return zoomFor(screen.availableGeometry().size() - FrameAllowance);
+}
+
 void WindowZoom::apply()
 {
     const QScreen* screen = window_.screen();
@@ -50,7 +55,7 @@ void WindowZoom::apply()
         window_.showNormal();
     qreal zoom = options_.zoom();
     if (screen && !followingResize_) // larger only as far as the screen has room
-        zoom = std::min(zoom, std::max(qreal(1), zoomFor(screen->availableGeometry().size() - FrameAllowance)));
+        zoom = std::min(zoom, std::max(qreal(1), zoomThatFits(*screen)));
     form_.setZoom(zoom);
     panel_.setZoom(zoom);
     window_.centralWidget()->updateGeometry();
@@ -92,7 +97,7 @@ void WindowZoom::keepOnScreen()
 void WindowZoom::fitScreen()
 {
     if (const QScreen* screen = window_.screen())
-        options_.setZoom(std::min(options_.zoom(), zoomFor(screen->availableGeometry().size() - FrameAllowance)));
+        options_.setZoom(std::min(options_.zoom(), zoomThatFits(*screen)));
     apply();
 }
 

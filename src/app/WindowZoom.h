@@ -7,6 +7,7 @@
 class ExplanationPanel;
 class FormView;
 class QMainWindow;
+class QScreen;
 class ViewOptions;
 
 // How large the window shows the form and the panel: the zoom the student
@@ -28,6 +29,8 @@ private:
     // The zoom at which the form and the panel fill this much room beside
     // the menu and status bars, which keep their size.
     qreal zoomFor(QSize room) const;
+    // The largest zoom at which the window, with its frame, fits the screen.
+    qreal zoomThatFits(const QScreen& screen) const;
     void present();
     void keepOnScreen();
 

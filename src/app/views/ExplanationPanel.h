@@ -51,21 +51,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showNewestLogEntry();
-    int logged_ = 0; // lines in the log
-    int height_;
-    qreal zoom_ = 1;
-
-    QFont font_;
     bool drawing() const { return !isHidden(); }
     void showMoment();
     void showQuestion();
     void renderTab(int index);
     void syncLog();
+    void showNewestLogEntry();
 
     const Lesson& lesson_;
     const PredictionSession& prediction_;
     const ViewOptions& options_;
+    int height_; // at 100 %, the form's
+    qreal zoom_ = 1;
+    QFont font_; // at 100 %, kept at the first zoom
+    int logged_ = 0; // lines in the log
     PseudocodeView* algorithm_ = nullptr;
     LegendView* legend_ = nullptr;
     bool questionWasOpen_ = false;
