@@ -384,10 +384,12 @@ TEST_F(WindowTest, ZoomScalesTheFormAndRepaintsThePicture)
     }
     for (const qreal zoom : {0.5, 1.5, 2.0}) {
         window->form().setZoom(zoom);
-        for (QLabel* label : window->form().findChildren<QLabel*>())
-            if (!label->text().contains('\n'))
+        for (QLabel* label : window->form().findChildren<QLabel*>()) {
+            if (!label->text().contains('\n')) {
                 EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
                     << label->objectName().toStdString() << " shows its whole text at " << zoom;
+            }
+        }
     }
     window->form().setZoom(1);
     EXPECT_EQ(window->form().im->canvas(), atFull);

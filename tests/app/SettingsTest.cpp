@@ -197,11 +197,13 @@ TEST_P(SettingsFileKindTest, IsReadAndWrittenWithoutWaiting)
     EXPECT_LT(clock.elapsed(), 3000) << "never waits long";
     EXPECT_EQ(outcome == SaveOutcome::Written, c.written);
     SettingsFile again = InspectSettingsFile(path());
-    if (c.written)
+    if (c.written) {
         EXPECT_EQ(LoadSettings(again).speed, 3000);
+    }
     EXPECT_EQ(QFileInfo::exists(DamagedCopyPath(file)), c.copyKept);
-    if (c.copyKept)
+    if (c.copyKept) {
         EXPECT_TRUE(file.damaged);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
