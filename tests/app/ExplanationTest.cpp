@@ -11,6 +11,7 @@
 #include "StepWording.h"
 #include "TraversalFixtures.h"
 #include "WindowFixture.h"
+#include "WrappedText.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -250,6 +251,37 @@ TEST_F(WindowTest, DistinctColoursRepaintThePictureAndTheLegendNamesUnvisited)
     EXPECT_FALSE(window->options().distinctColours());
     EXPECT_EQ(window->form().im->canvas(), original);
     EXPECT_EQ(unvisitedSwatch(), LevelColor(0));
+}
+
+// The panel's paragraphs remember their heights; whatever came before, the
+// height for a width is the one a plain label works out afresh.
+TEST(WrappedTextTest, RememberedHeightsFollowTextAndFont)
+{
+    const QString longText = QStringLiteral("Из вершины 12 обнаружена вершина 17, уровень 2; "
+                                            "вершина 17 встаёт в конец очереди.\n\n")
+                                 .repeated(3);
+    WrappedText text(nullptr);
+    QLabel plain;
+    plain.setWordWrap(true);
+    plain.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont large = text.font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    const auto expectSameHeights = [&](const char* when) {
+        // The two widths a scroll area asks for, another, and the two again.
+        for (int width : {240, 256, 120, 240, 256})
+            EXPECT_EQ(text.heightForWidth(width), plain.heightForWidth(width)) << when << ", width " << width;
+    };
+    text.showText(longText);
+    plain.setText(longText);
+    expectSameHeights("long text");
+    text.showText(QStringLiteral("Коротко."));
+    plain.setText(QStringLiteral("Коротко."));
+    expectSameHeights("short text after the long");
+    const int smallHeight = text.heightForWidth(240);
+    text.setFont(large);
+    plain.setFont(large);
+    expectSameHeights("the same text in a larger font");
+    EXPECT_GT(text.heightForWidth(240), smallHeight);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // are worded truthfully, and closing asks before the answers are lost.
 
 #include "ExplanationPanel.h"
+#include "WrappedText.h"
 #include "FormWording.h"
 #include "GraphPicture.h"
 #include "LevelColors.h"

@@ -8,6 +8,7 @@
 #include "QuestionBox.h"
 #include "StepWording.h"
 #include "ViewOptions.h"
+#include "WrappedText.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -22,15 +23,6 @@ namespace {
 
 constexpr int PanelWidth = ExplanationPanel::Width;
 enum Tab { ExplanationTab, AlgorithmTab, LegendTab };
-
-QLabel* NewText(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 
 QLabel* NewHeading(QWidget* parent)
 {
@@ -78,11 +70,11 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     layout->addWidget(questionBox);
     lblWhatHeading = NewHeading(page);
     layout->addWidget(lblWhatHeading);
-    lblWhat = NewText(page);
+    lblWhat = new WrappedText(page);
     layout->addWidget(lblWhat);
-    lblNeighbours = NewText(page);
+    lblNeighbours = new WrappedText(page);
     layout->addWidget(lblNeighbours);
-    lblSummary = NewText(page);
+    lblSummary = new WrappedText(page);
     lblSummary->hide();
     layout->addWidget(lblSummary);
     lblLogHeading = NewHeading(page);
@@ -173,21 +165,21 @@ void ExplanationPanel::showMoment()
     const GraphState& state = history.state();
     const int step = history.step();
     if (!history.hasGraph())
-        lblWhat->setText(tr("Загрузите граф из файла или создайте случайный, затем делайте шаги."));
+        lblWhat->showText(tr("Загрузите граф из файла или создайте случайный, затем делайте шаги."));
     else if (step == 0)
-        lblWhat->setText(tr("Граф загружен. Первый шаг начнёт обход из вершины 1."));
+        lblWhat->showText(tr("Граф загружен. Первый шаг начнёт обход из вершины 1."));
     else
-        lblWhat->setText(StepWording::sentence(history.outcomeAt(step), state));
+        lblWhat->showText(StepWording::sentence(history.outcomeAt(step), state));
 
     const QString neighbours = StepWording::neighbourList(state, !prediction_.questionOpen());
-    lblNeighbours->setText(neighbours);
+    lblNeighbours->showText(neighbours);
     lblNeighbours->setVisible(!neighbours.isEmpty());
 
     const QString summary =
         history.finished()
             ? StepWording::finishSummary(SummarizeRun(state, history.recordedRadii())).join(QStringLiteral("\n\n"))
             : QString();
-    lblSummary->setText(summary);
+    lblSummary->showText(summary);
     lblSummary->setVisible(!summary.isEmpty());
     syncLog();
     renderTab(tabs->currentIndex());

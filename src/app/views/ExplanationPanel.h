@@ -11,6 +11,7 @@ class QLabel;
 class QTextEdit;
 class QTabWidget;
 class ViewOptions;
+class WrappedText;
 
 // The panel beside the form: the question box, what the last step did, the
 // neighbours of the vertex being expanded, every step so far, the finish
@@ -39,9 +40,9 @@ public:
     QTabWidget* tabs;
     QuestionBox* questionBox;
     QLabel* lblWhatHeading;
-    QLabel* lblWhat;
-    QLabel* lblNeighbours;
-    QLabel* lblSummary;
+    WrappedText* lblWhat;
+    WrappedText* lblNeighbours;
+    WrappedText* lblSummary;
     QLabel* lblLogHeading;
     QTextEdit* log;
     // The log, one line per step so far.
