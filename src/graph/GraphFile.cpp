@@ -95,7 +95,14 @@ std::string Column(const Token& token)
 
 std::string Shown(const Token& token)
 {
-    return "\"" + PrintableText(token.text) + (token.tooLong ? "…" : "") + "\"";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about the
+    // inlined copies of `"\"" + text + …`.
+    std::string shown = "\"";
+    shown += PrintableText(token.text);
+    if (token.tooLong)
+        shown += "…";
+    shown += '"';
+    return shown;
 }
 
 // Splits the bytes into runs of non-blank bytes, counting lines and columns
@@ -145,7 +152,10 @@ private:
     void skipBlanks()
     {
         for (;;) {
+            const char* from = position_;
             position_ = SkipPlainBlanks(position_, end_, column_);
+            if (position_ != from)
+                previous_ = static_cast<unsigned char>(position_[-1]); // a CR before them pairs with no LF after
             if (position_ == end_) {
                 if (!refill())
                     return;

@@ -197,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"vertex_beyond_count", "3\r\n1 2\r\n3 4", VertexOutOfRange, "(строка 3, позиция 3)"},
         RejectedCase{"odd_count", "3\r\n1 2\r\n3", EdgeWithoutEnd, "(строка 3, позиция 1)"},
         RejectedCase{"odd_count_with_trailing_break", "3\r\n1 2\r\n3\r\n", EdgeWithoutEnd, "вершины 3"},
+        // A CR, then blanks or control bytes, then an LF: two line breaks.
+        RejectedCase{"cr_control_lf", "3 \r\x02\n2", EdgeWithoutEnd, "(строка 3, позиция 1)"},
+        RejectedCase{"cr_blank_lf", "3\r \n1 2\r\t\n3", EdgeWithoutEnd, "(строка 5, позиция 1)"},
+        RejectedCase{"cr_lf_then_lf", "3\r\n\n1 2 3", EdgeWithoutEnd, "(строка 3, позиция 5)"},
         RejectedCase{"edge_191", CompleteGraphText() + "\r\n1 1", TooManyEdges, "больше 190"},
         RejectedCase{"neighbours_21", RepeatedEdges(2, "1 2", 21), TooManyNeighbours, "у вершины 1 больше 20"},
         RejectedCase{"self_loops_count_twice", RepeatedEdges(2, "1 1", 10) + "\r\n1 2", TooManyNeighbours, "вершины 1"}),
