@@ -58,7 +58,10 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     const QStringList files = parser.positionalArguments();
     if (!line.error.isEmpty())
         return line;
-    if (files.size() > 1)
+    if (!line.protocolFile.isEmpty() && !files.isEmpty())
+        line.error = tr("Лишний операнд «%1»: с --protocol файл графа задаётся только после --protocol.")
+                         .arg(files.first());
+    else if (files.size() > 1)
         line.error = tr("Можно открыть только один файл графа.");
     else if (!files.isEmpty())
         line.file = files.first();
@@ -101,7 +104,8 @@ int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err)
 {
     try {
         GraphState graph;
-        LoadGraph(graph, std::filesystem::path(file.toStdString()));
+        // Named as it was given: the user may not know what folder it meant.
+        LoadGraph(graph, std::filesystem::path(file.toStdString()), file.toStdString());
         BuildAdjacency(graph);
         StepHistory history;
         history.reset(graph);

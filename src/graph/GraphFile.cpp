@@ -321,15 +321,30 @@ GraphText ReadGraphText(std::istream& in)
     return ReadGraphBytes(source);
 }
 
-GraphText ReadGraphFile(const std::filesystem::path& fileName)
+namespace {
+
+// Why a file could not be opened: a missing file in a folder that is there,
+// or a folder on the way that is missing.
+int OpenFailure(int error, const std::filesystem::path& fileName)
 {
-    const std::string name = fileName.filename().string();
+    if (error != ENOENT || !fileName.has_parent_path())
+        return error;
+    struct stat folder {};
+    const bool folderThere = ::stat(fileName.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+    return folderThere ? ENOENT : ENOTDIR;
+}
+
+} // namespace
+
+GraphText ReadGraphFile(const std::filesystem::path& fileName, const std::string& shownName)
+{
+    const std::string name = shownName.empty() ? fileName.filename().string() : shownName;
     // Opened without waiting, so that a named pipe with no writer cannot hold
     // the program; what was opened is then checked, not the name, so that
     // nothing swapped in between slips through.
     const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        throw SystemIoError(errno, name, FileAction::Open);
+        throw SystemIoError(OpenFailure(errno, fileName), name, FileAction::Open);
     FileSource source(descriptor, PrintableText(name));
     struct stat info {};
     if (::fstat(descriptor, &info) != 0)
@@ -363,9 +378,9 @@ void ApplyGraph(GraphState& graph, const GraphText& text)
     graph.ScanPos = 0;
 }
 
-void LoadGraph(GraphState& graph, const std::filesystem::path& fileName)
+void LoadGraph(GraphState& graph, const std::filesystem::path& fileName, const std::string& shownName)
 {
-    ApplyGraph(graph, ReadGraphFile(fileName));
+    ApplyGraph(graph, ReadGraphFile(fileName, shownName));
 }
 
 std::string FormatGraphText(int vertexCount, std::span<const TEdge> edges)

@@ -35,7 +35,8 @@ GraphText ReadGraphText(std::istream& in);
 
 // Opens the file and reads it as above. Only ordinary files (or links to
 // them) are read; anything else is refused at once, without waiting.
-GraphText ReadGraphFile(const std::filesystem::path& fileName);
+// Messages name the file `shownName`, by default its base name.
+GraphText ReadGraphFile(const std::filesystem::path& fileName, const std::string& shownName = {});
 
 // Puts a read graph into the state and resets the whole traversal so that
 // the next step starts afresh from vertex 1. Leaves the lists empty for
@@ -44,7 +45,7 @@ void ApplyGraph(GraphState& graph, const GraphText& text);
 
 // Reads the named file into the state: all or nothing. On any error the
 // state is exactly as it was.
-void LoadGraph(GraphState& graph, const std::filesystem::path& fileName);
+void LoadGraph(GraphState& graph, const std::filesystem::path& fileName, const std::string& shownName = {});
 
 // The bytes the program writes for a graph, in the layout described above.
 std::string FormatGraphText(int vertexCount, std::span<const TEdge> edges);

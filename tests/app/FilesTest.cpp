@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStatusBar>
 
@@ -429,14 +430,42 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"help", {"--help"}, 0, "--protocol", ""},
         ProcessCase{"version", {"--version"}, 0, "bfs-tutor 1.0", ""},
         ProcessCase{"protocol_of_an_example", {"--protocol", "EXAMPLES/star.txt"}, 0, "99,finish,7,,,,,,2\n", ""},
-        ProcessCase{"protocol_of_a_missing_file", {"--protocol", "/nonexistent/g.txt"}, 2, "",
-                    "Ошибка ввода-вывода 2: файл \"g.txt\" не найден.\n"},
+        ProcessCase{"protocol_of_a_missing_file", {"--protocol", "EXAMPLES/g.txt"}, 2, "",
+                    "Ошибка ввода-вывода 2: файл \"" EXAMPLES_DIR "/g.txt\" не найден.\n"},
+        ProcessCase{"protocol_in_a_missing_folder", {"--protocol", "/nonexistent/g.txt"}, 3, "",
+                    "Ошибка ввода-вывода 3: путь к файлу \"/nonexistent/g.txt\" не найден.\n"},
+        ProcessCase{"protocol_and_an_extra_operand", {"--protocol", "EXAMPLES/star.txt", "b.txt"}, 64, "",
+                    "Лишний операнд «b.txt»"},
+        ProcessCase{"extra_operand_before_protocol", {"b.txt", "--protocol", "EXAMPLES/star.txt"}, 64, "",
+                    "Лишний операнд «b.txt»"},
         ProcessCase{"protocol_of_a_bad_file", {"--protocol", "EXAMPLES"}, 5, "", "— это папка"},
         ProcessCase{"unknown_option", {"--bogus"}, 64, "", "bogus"},
         ProcessCase{"two_files", {"a.txt", "b.txt"}, 64, "", "только один файл"},
         ProcessCase{"empty_protocol_file", {"--protocol", ""}, 64, "", "--protocol"},
         ProcessCase{"empty_protocol_file_joined", {"--protocol=", "g.txt"}, 64, "", "--protocol"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever was asked, an answer that cannot be written is a failure with
+// a message, never a false success.
+TEST(CommandLineProcessTest, AFullStandardOutputFailsWithAMessage)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"--version"},
+                                         QStringList{"--protocol", EXAMPLES_DIR "/complete-20.txt"}}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(BFS_TUTOR_PATH), arguments);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 101) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains(QStringLiteral("не удалось записать")))
+            << arguments.join(' ').toStdString();
+    }
+}
 
 TEST(CommandLineTest, ReadsTheFileAndTheOptions)
 {

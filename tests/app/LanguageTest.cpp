@@ -220,7 +220,7 @@ TEST(LanguageOptionTest, LangEnStartsInEnglish)
     process.start(QStringLiteral(BFS_TUTOR_PATH), {QStringLiteral("--lang"), QStringLiteral("en"),
                                                    QStringLiteral("--protocol"), QStringLiteral("/missing.txt")});
     ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), "I/O error 2: the file \"missing.txt\" was not found.\n");
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), "I/O error 2: the file \"/missing.txt\" was not found.\n");
 }
 
 } // namespace

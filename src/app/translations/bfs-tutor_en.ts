@@ -51,6 +51,10 @@
         <source>Не задан файл графа для --protocol.</source>
         <translation>No graph file given for --protocol.</translation>
     </message>
+    <message>
+        <source>Лишний операнд «%1»: с --protocol файл графа задаётся только после --protocol.</source>
+        <translation>Extra operand “%1”: with --protocol, the graph file is given only after --protocol.</translation>
+    </message>
 </context>
 <context>
     <name>EditWording</name>
