@@ -112,6 +112,7 @@ void TfrmMain::createCommands(Prompts& prompts)
         .about = [this] { btnHelpClick(); },
         .exit = [this] { btnExitClick(); },
         .setLanguage = [this](const QString& code) { setLanguage(code); },
+        .selectedText = [this] { return panel_->selectedText(); },
     };
     actions_ = new MainActions(*menuBar(),
                                {*documents_, *navigation_, *editor_, *exports_, *options_, *prediction_, *runner_, window},

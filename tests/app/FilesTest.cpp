@@ -5,29 +5,29 @@
 #include "CommandLine.h"
 #include "DocumentCommands.h"
 #include "FormWording.h"
-#include "QuestionBox.h"
-
-#include <QLineEdit>
 #include "GraphEditor.h"
 #include "GraphPicture.h"
 #include "GraphTexts.h"
 #include "IoError.h"
 #include "MainActions.h"
 #include "Protocol.h"
+#include "QuestionBox.h"
 #include "WindowFixture.h"
+#include "WrappedText.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-
-#include <cstdio>
-#include <fstream>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTextEdit>
 
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace {
@@ -344,6 +344,45 @@ TEST_F(FilesTest, PictureGoesOutAsPngAndToTheClipboard)
     window->actions().copyPicture->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window->form().im->canvas());
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Ctrl+C copies the text the student selected in the panel, and the picture
+// when nothing is selected; Ctrl+Shift+C always the picture.
+TEST_F(FilesTest, CopyTakesTheSelectedTextOrElseThePicture)
+{
+    load("4 1 3 2 4 1 2");
+    for (int i = 0; i < 3; ++i)
+        click(window->form().btnStep);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto copyByKey = [&] {
+        clipboard->clear();
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    };
+    const QImage picture = window->form().im->canvas();
+    copyByKey();
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), picture) << "nothing selected";
+
+    WrappedText& what = *window->panel().lblWhat;
+    what.setSelection(0, 10);
+    copyByKey();
+    EXPECT_EQ(clipboard->text(), what.text().left(10));
+
+    what.setSelection(0, 0);
+    QTextCursor cursor = window->panel().log->textCursor();
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    window->panel().log->setTextCursor(cursor);
+    copyByKey();
+    EXPECT_EQ(clipboard->text(), window->panel().logLines().mid(0, 2).join('\n')) << "two lines of the log";
+
+    clipboard->clear();
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), picture) << "the picture, text or not";
+    window->close();
 }
 
 TEST_F(FilesTest, ProtocolThroughTheMenuEqualsTheCommandLine)

@@ -73,6 +73,14 @@ void ExportCommands::copyPicture()
     QGuiApplication::clipboard()->setImage(picture(false));
 }
 
+void ExportCommands::copy(const QString& selectedText)
+{
+    if (selectedText.isEmpty())
+        copyPicture();
+    else
+        QGuiApplication::clipboard()->setText(selectedText);
+}
+
 void ExportCommands::saveProtocol()
 {
     const QString path = documents_.askFileToSave(PromptWording::defaultProtocolName(),

@@ -17,6 +17,8 @@ public:
 
     void savePicture(bool withStrip);
     void copyPicture();
+    // Copies `selectedText`, or the picture when it is empty.
+    void copy(const QString& selectedText);
     void saveProtocol();
 
     QImage picture(bool withStrip) const;

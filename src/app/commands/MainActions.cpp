@@ -57,7 +57,9 @@ void MainActions::createEditMenu(QMenuBar& menuBar)
     addVertex = add(editMenu, {}, [&editor] { editor.addVertex(); });
     removeVertex = add(editMenu, {}, [&editor] { editor.removeLastVertex(); });
     editMenu->addSeparator();
-    copyPicture = add(editMenu, {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { commands_.exports.copyPicture(); });
+    copy = add(editMenu, {QKeySequence(Qt::CTRL | Qt::Key_C)},
+               [this] { commands_.exports.copy(commands_.window.selectedText()); });
+    copyPicture = add(editMenu, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { commands_.exports.copyPicture(); });
 }
 
 void MainActions::createTraversalMenu(QMenuBar& menuBar)
@@ -145,7 +147,8 @@ void MainActions::retranslate()
     editEdges->setText(tr("&Рёбра"));
     addVertex->setText(tr("&Добавить вершину"));
     removeVertex->setText(tr("&Удалить последнюю вершину"));
-    copyPicture->setText(tr("&Копировать рисунок"));
+    copy->setText(tr("&Копировать"));
+    copyPicture->setText(tr("Копировать &рисунок"));
 
     traversalMenu->setTitle(tr("&Обход"));
     step->setText(tr("&Шаг"));

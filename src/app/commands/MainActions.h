@@ -23,6 +23,8 @@ struct WindowCommands {
     std::function<void()> about;
     std::function<void()> exit;
     std::function<void(const QString& language)> setLanguage;
+    // The text the student has selected in the window, if any.
+    std::function<QString()> selectedText;
 };
 
 // Everything the menus and keys reach.
@@ -73,6 +75,7 @@ public:
     QAction* editEdges;
     QAction* addVertex;
     QAction* removeVertex;
+    QAction* copy; // the selected text, or else the picture
     QAction* copyPicture;
     QAction* step;
     QAction* stepBack;

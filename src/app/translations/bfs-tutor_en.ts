@@ -494,10 +494,6 @@ Graph diameter: %1</translation>
         <translation>Re&amp;move last vertex</translation>
     </message>
     <message>
-        <source>&amp;Копировать рисунок</source>
-        <translation>&amp;Copy picture</translation>
-    </message>
-    <message>
         <source>&amp;Обход</source>
         <translation>&amp;Traversal</translation>
     </message>
@@ -592,6 +588,14 @@ Graph diameter: %1</translation>
     <message>
         <source>По&amp;каз</source>
         <translation>&amp;Presentation</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Копировать &amp;рисунок</source>
+        <translation>Copy &amp;picture</translation>
     </message>
 </context>
 <context>

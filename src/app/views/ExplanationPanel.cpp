@@ -10,12 +10,14 @@
 #include "ViewOptions.h"
 #include "WrappedText.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -264,6 +266,26 @@ void ExplanationPanel::syncLog()
 QStringList ExplanationPanel::logLines() const
 {
     return logged_ == 0 ? QStringList() : log->toPlainText().split(QLatin1Char('\n'));
+}
+
+QString ExplanationPanel::selectedText() const
+{
+    const auto selectedIn = [](const QWidget* widget) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return label->selectedText();
+        if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+            return edit->textCursor().selection().toPlainText();
+        return QString();
+    };
+    if (const QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        if (QString text = selectedIn(focus); !text.isEmpty())
+            return text;
+    if (QString text = selectedIn(log); !text.isEmpty())
+        return text;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->hasSelectedText())
+            return label->selectedText();
+    return {};
 }
 
 void ExplanationPanel::showNewestLogEntry()

@@ -47,6 +47,8 @@ public:
     QTextEdit* log;
     // The log, one line per step so far.
     QStringList logLines() const;
+    // The text selected in the panel: where the focus is, or else anywhere.
+    QString selectedText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
