@@ -109,8 +109,7 @@ int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err)
         BuildAdjacency(graph);
         StepHistory history;
         history.reset(graph);
-        history.goTo(history.totalSteps());
-        const std::string csv = FormatProtocol(history, history.step());
+        const std::string csv = FormatProtocol(history);
         WriteOrThrow(csv.data(), csv.size(), out, QT_TRANSLATE_NOOP("IoError", "не удалось записать протокол"));
         return 0;
     } catch (const IoError& error) {

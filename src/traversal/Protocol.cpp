@@ -1,6 +1,8 @@
 #include "Protocol.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,22 +32,32 @@ const char* KindName(StepKind kind)
     return "finish";
 }
 
-std::string Row(int step, const StepOutcome& outcome, const GraphState& after)
+// The cells of a step's row, without its answers.
+struct StepCells {
+    std::vector<std::string> main;  // step to diameter
+    std::vector<std::string> found; // vertex_level and parent
+};
+
+StepCells CellsOf(int step, const StepOutcome& outcome, const GraphState& after)
 {
     const auto number = [](int value) { return std::to_string(value); };
     std::string vertex;
     std::string from;
+    std::string level;
     if (outcome.Kind == StepKind::Discovery) {
         vertex = number(outcome.Discovered);
         from = number(outcome.From);
+        level = number(after.Level[outcome.Discovered]);
     } else if (outcome.Kind == StepKind::Dequeue) {
         vertex = number(outcome.Head);
     }
+    const bool finish = outcome.Kind == StepKind::Finish;
     const int queued = std::clamp(after.QueueLength, 0, MaxVertices);
-    return number(step) + ',' + KindName(outcome.Kind) + ',' + number(outcome.Source) + ',' + vertex + ',' + from + ','
-           + Numbers(outcome.Skipped.data(), outcome.SkippedCount) + ',' + Numbers(after.Queue.data() + 1, queued) + ','
-           + (outcome.RadiusRecorded ? number(outcome.Radius) : std::string()) + ','
-           + (outcome.Kind == StepKind::Finish ? number(outcome.Diameter) : std::string());
+    return {{number(step), KindName(outcome.Kind), finish ? std::string() : number(outcome.Source), vertex, from,
+             Numbers(outcome.Skipped.data(), outcome.SkippedCount), Numbers(after.Queue.data() + 1, queued),
+             outcome.RadiusRecorded ? number(outcome.Radius) : std::string(),
+             finish ? number(outcome.Diameter) : std::string()},
+            {level, from}};
 }
 
 const char* VerdictName(AnswerVerdict verdict)
@@ -64,12 +76,49 @@ const char* VerdictName(AnswerVerdict verdict)
 }
 
 // answer,verdict,tries of one question, or three empty cells.
-std::string Cells(const std::optional<AnswerRecord>& record)
+std::vector<std::string> AnswerCells(const std::optional<AnswerRecord>& record)
 {
     if (!record)
-        return ",,";
-    return record->FirstAnswer + ',' + VerdictName(record->Verdict) + ',' + std::to_string(record->Tries);
+        return {{}, {}, {}};
+    return {record->FirstAnswer, VerdictName(record->Verdict), std::to_string(record->Tries)};
 }
+
+// Writes rows of cells: no cell holds the separator, a quote or a line break,
+// so none needs quoting.
+class CsvWriter {
+public:
+    explicit CsvWriter(ProtocolForm form)
+        : separator_(form == ProtocolForm::Standard ? ',' : ';')
+    {
+        if (form == ProtocolForm::RussianSpreadsheet)
+            text_ = "\xEF\xBB\xBF";
+    }
+
+    CsvWriter& operator<<(const std::vector<std::string>& cells)
+    {
+        for (const std::string& cell : cells) {
+            if (!rowStarted_)
+                rowStarted_ = true;
+            else
+                text_ += separator_;
+            text_ += cell;
+        }
+        return *this;
+    }
+
+    void endRow()
+    {
+        text_ += "\r\n";
+        rowStarted_ = false;
+    }
+
+    std::string text() && { return std::move(text_); }
+
+private:
+    char separator_;
+    std::string text_;
+    bool rowStarted_ = false;
+};
 
 void Count(ScoreLine& line, const AnswerRecord& record)
 {
@@ -115,32 +164,45 @@ Score ScoreOf(const std::map<int, ProtocolAnswer>& answers, int lastStep)
     return score;
 }
 
-std::string FormatProtocol(const StepHistory& history, int lastStep, const std::map<int, ProtocolAnswer>* answers)
+std::string FormatProtocol(const StepHistory& history, const std::map<int, ProtocolAnswer>* answers,
+                           ProtocolForm form)
 {
-    std::string csv = "step,kind,source,vertex,from,skipped,queue,radius,diameter";
+    StepHistory whole = history;
+    whole.goTo(whole.totalSteps());
+    CsvWriter csv(form);
+    csv << std::vector<std::string>{"step", "kind", "source", "vertex", "from", "skipped", "queue", "radius",
+                                    "diameter"};
     if (answers)
-        csv += ",answer,verdict,tries,level,level_verdict,level_tries";
-    csv += '\n';
-    for (int step = 1; step <= lastStep; ++step) {
-        csv += Row(step, history.outcomeAt(step), history.stateAt(step));
+        csv << std::vector<std::string>{"answer", "verdict", "tries", "level", "level_verdict", "level_tries"};
+    csv << std::vector<std::string>{"vertex_level", "parent"};
+    csv.endRow();
+    for (int step = 1; step <= whole.step(); ++step) {
+        const StepCells cells = CellsOf(step, whole.outcomeAt(step), whole.stateAt(step));
+        csv << cells.main;
         if (answers) {
             const auto answer = answers->find(step);
-            const ProtocolAnswer none;
-            const ProtocolAnswer& given = answer == answers->end() ? none : answer->second;
-            csv += ',' + Cells(given.Step) + ',' + Cells(given.Level);
+            const ProtocolAnswer& given = answer == answers->end() ? ProtocolAnswer{} : answer->second;
+            csv << AnswerCells(given.Step) << AnswerCells(given.Level);
         }
-        csv += '\n';
+        csv << cells.found;
+        csv.endRow();
     }
     if (answers) {
         static const char* const kinds[ScoreKinds] = {"discoveries", "dequeues", "levels", "radii", "diameter"};
-        csv += "\nscore,asked,right,right_later,shown,wrong\n";
-        const Score score = ScoreOf(*answers, lastStep);
+        csv.endRow();
+        csv << std::vector<std::string>{"score", "asked", "right", "right_later", "shown", "wrong"};
+        csv.endRow();
+        const Score score = ScoreOf(*answers, whole.step());
         for (int kind = 0; kind < ScoreKinds; ++kind) {
             const ScoreLine& line = score[kind];
-            csv += std::string(kinds[kind]) + ',' + std::to_string(line.Asked) + ',' + std::to_string(line.Right) + ','
-                   + std::to_string(line.RightLater) + ',' + std::to_string(line.Shown) + ','
-                   + std::to_string(line.Wrong) + '\n';
+            csv << std::vector<std::string>{kinds[kind],
+                                            std::to_string(line.Asked),
+                                            std::to_string(line.Right),
+                                            std::to_string(line.RightLater),
+                                            std::to_string(line.Shown),
+                                            std::to_string(line.Wrong)};
+            csv.endRow();
         }
     }
-    return csv;
+    return std::move(csv).text();
 }

@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
-// The run as a table for a teacher: CSV in UTF-8, a header row, then one row
-// a step: step,kind,source,vertex,from,skipped,queue,radius,diameter.
-// kind is start, discover, dequeue or finish; vertex is the vertex found
-// (discover) or the head that left (dequeue); skipped lists the visited
-// neighbours passed over and queue the queue after the step, each as
-// numbers separated by spaces; radius only where one was recorded, diameter
-// only at the finish.
+// The run as a table for a teacher: CSV in UTF-8 (RFC 4180: CR LF after each
+// row), a header row, then one row a step:
+// step,kind,source,vertex,from,skipped,queue,radius,diameter,vertex_level,parent.
+// kind is start, discover, dequeue or finish; source is the traversal's
+// source (empty at the finish); vertex is the vertex found (discover) or the
+// head that left (dequeue); skipped lists the visited neighbours passed over
+// and queue the queue after the step, each as numbers separated by spaces;
+// radius only where one was recorded, diameter only at the finish;
+// vertex_level and parent only where a vertex was found.
 
 // How a question of prediction mode ended.
 enum class AnswerVerdict {
@@ -61,10 +63,15 @@ struct ProtocolAnswer {
 // The score of the answers up to step `lastStep`: each question counted once.
 Score ScoreOf(const std::map<int, ProtocolAnswer>& answers, int lastStep);
 
-// Rows for steps 1 to `lastStep` (recorded in the history). With answers,
-// more columns: answer, verdict (right, right-later, shown or wrong; empty
-// where the step asked nothing), then tries, level, level_verdict and
-// level_tries; and after a blank line, the score by kind:
+// The spreadsheet a protocol is written for: the standard form, or the one
+// that spreadsheets set to Russian read (semicolons, a byte order mark).
+enum class ProtocolForm { Standard, RussianSpreadsheet };
+
+// Rows for every step of the whole run, whatever step the history is at.
+// With answers, the answer columns go between diameter and vertex_level:
+// answer, verdict (right, right-later, shown or wrong; empty where the step
+// asked nothing), then tries, level, level_verdict and level_tries; and after
+// a blank row, the score of the answers by kind:
 // score,asked,right,right_later,shown,wrong.
-std::string FormatProtocol(const StepHistory& history, int lastStep,
-                           const std::map<int, ProtocolAnswer>* answers = nullptr);
+std::string FormatProtocol(const StepHistory& history, const std::map<int, ProtocolAnswer>* answers = nullptr,
+                           ProtocolForm form = ProtocolForm::Standard);

@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -390,12 +391,24 @@ TEST_F(FilesTest, ProtocolThroughTheMenuEqualsTheCommandLine)
     const QString graph = WriteFile(QDir(folder.path()), QStringLiteral("g.txt"), "3 1 2 1 3 2 3");
     prompts.answers.push_back(graph);
     click(window->form().btnLoadFile);
-    window->navigation().toFinish();
+    for (int i = 0; i < 5; ++i)
+        click(window->form().btnStep); // the whole run is written, wherever the lesson is
     prompts.saveAnswers.push_back(path(QStringLiteral("протокол.csv")));
     window->actions().saveProtocol->trigger();
     const std::string menu = ReadAll(path(QStringLiteral("протокол.csv")));
-    EXPECT_TRUE(menu.starts_with("step,kind,source,vertex,from,skipped,queue,radius,diameter\n1,start,1,,,,1,,\n"));
-    EXPECT_TRUE(menu.ends_with(",finish,3,,,,,,1\n")) << menu;
+    EXPECT_TRUE(menu.starts_with("step,kind,source,vertex,from,skipped,queue,radius,diameter,vertex_level,parent\r\n"
+                                 "1,start,1,,,,1,,,,\r\n"));
+    EXPECT_TRUE(menu.ends_with(",finish,,,,,,,1,,\r\n")) << menu;
+
+    // The second filter of the dialog: the form for spreadsheets set to Russian.
+    prompts.saveFilter = 1;
+    prompts.saveAnswers.push_back(path(QStringLiteral("для Excel.csv")));
+    window->actions().saveProtocol->trigger();
+    const std::string russian = ReadAll(path(QStringLiteral("для Excel.csv")));
+    EXPECT_TRUE(russian.starts_with("\xEF\xBB\xBFstep;kind;source;vertex;")) << russian.substr(0, 40);
+    std::string commas = russian.substr(3);
+    std::replace(commas.begin(), commas.end(), ';', ',');
+    EXPECT_EQ(commas, menu);
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -423,12 +436,22 @@ TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
     QTest::keyClick(field, Qt::Key_Return);
     prompts.saveAnswers.push_back(path(QStringLiteral("p.csv")));
     window->actions().saveProtocol->trigger();
+    // The whole run, with the one answer given.
     EXPECT_EQ(ReadAll(path(QStringLiteral("p.csv"))),
               "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict,tries,level,level_verdict,"
-              "level_tries\n"
-              "1,start,1,,,,1,,,,,,,,\n2,discover,1,2,1,,1 2,,,2,right,1,2,right-later,2\n"
-              "\nscore,asked,right,right_later,shown,wrong\n"
-              "discoveries,1,1,0,0,0\ndequeues,0,0,0,0,0\nlevels,1,0,1,0,0\nradii,0,0,0,0,0\ndiameter,0,0,0,0,0\n");
+              "level_tries,vertex_level,parent\r\n"
+              "1,start,1,,,,1,,,,,,,,,,\r\n"
+              "2,discover,1,2,1,,1 2,,,2,right,1,2,right-later,2,1,1\r\n"
+              "3,dequeue,1,1,,,2,,,,,,,,,,\r\n"
+              "4,dequeue,1,2,,1,,1,,,,,,,,,\r\n"
+              "5,start,2,,,,2,,,,,,,,,,\r\n"
+              "6,discover,2,1,2,,2 1,,,,,,,,,1,2\r\n"
+              "7,dequeue,2,2,,,1,,,,,,,,,,\r\n"
+              "8,dequeue,2,1,,2,,1,,,,,,,,,\r\n"
+              "9,finish,,,,,,,1,,,,,,,,\r\n"
+              "\r\nscore,asked,right,right_later,shown,wrong\r\n"
+              "discoveries,1,1,0,0,0\r\ndequeues,0,0,0,0,0\r\nlevels,1,0,1,0,0\r\nradii,0,0,0,0,0\r\n"
+              "diameter,0,0,0,0,0\r\n");
 }
 
 struct ProcessCase {
@@ -468,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProcessCase{"help", {"--help"}, 0, "--protocol", ""},
         ProcessCase{"version", {"--version"}, 0, "bfs-tutor 1.0", ""},
-        ProcessCase{"protocol_of_an_example", {"--protocol", "EXAMPLES/star.txt"}, 0, "99,finish,7,,,,,,2\n", ""},
+        ProcessCase{"protocol_of_an_example", {"--protocol", "EXAMPLES/star.txt"}, 0, "\r\n99,finish,,,,,,,2,,\r\n", ""},
         ProcessCase{"protocol_of_a_missing_file", {"--protocol", "EXAMPLES/g.txt"}, 2, "",
                     "Ошибка ввода-вывода 2: файл \"" EXAMPLES_DIR "/g.txt\" не найден.\n"},
         ProcessCase{"protocol_in_a_missing_folder", {"--protocol", "/nonexistent/g.txt"}, 3, "",

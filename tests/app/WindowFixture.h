@@ -47,6 +47,7 @@ public:
     std::deque<QString> answers; // an empty name is a cancelled dialog
     std::deque<std::optional<int>> numbers; // nothing is a cancelled question
     std::deque<QString> saveAnswers;        // an empty name is a cancelled dialog
+    int saveFilter = 0;                     // the filter "chosen" in every save dialog
     std::deque<SaveChoice> saveChoices;     // none left: Cancel
     int saveQuestions = 0;
     std::vector<Dialog> dialogs;
@@ -68,15 +69,15 @@ public:
         messages.push_back({icon, caption, text});
     }
 
-    QString chooseFileToSave(QWidget*, const QString& folder, const QString& startName, const QString& filter,
-                             const QString&) override
+    SaveTarget chooseFileToSave(QWidget*, const QString& folder, const QString& startName, const QString& filter,
+                                const QString&) override
     {
         dialogs.push_back({folder, startName, filter});
         if (saveAnswers.empty())
             return {};
         const QString answer = saveAnswers.front();
         saveAnswers.pop_front();
-        return answer;
+        return {answer, saveFilter};
     }
 
     SaveChoice askToSaveChanges(QWidget*) override

@@ -46,6 +46,6 @@ if command -v appstreamcli >/dev/null; then
 fi
 check "the installed program writes a protocol" bash -c \
     "env -u DISPLAY -u QT_QPA_PLATFORM '$prefix/bin/bfs-tutor' --protocol '$prefix/share/bfs-tutor/examples/star.txt' \
-     | tail -n 1 | grep -qx '99,finish,7,,,,,,2'"
+     | tail -n 1 | grep -qx \$'99,finish,,,,,,,2,,\\r'"
 check "the manual page reads" bash -c "zcat '$prefix/share/man/man1/bfs-tutor.1.gz' | grep -q 'protocol'"
 exit $((failed > 0))

@@ -176,22 +176,22 @@ void DocumentCommands::newGraph()
         lesson_.load(GraphText{.VertexCount = *count, .Edges = {}}, GraphTitle::newGraph(), QString(), true);
 }
 
-QString DocumentCommands::askFileToSave(const QString& startName, const QString& filter, const QString& suffix)
+SaveTarget DocumentCommands::askFileToSave(const QString& startName, const QString& filter, const QString& suffix)
 {
     if (saveFolder_.isEmpty())
         saveFolder_ = QDir::currentPath();
-    const QString path =
+    const SaveTarget target =
         runner_.prompts().chooseFileToSave(&runner_.window(), saveFolder_, startName, filter, suffix);
-    if (!path.isEmpty())
-        saveFolder_ = QFileInfo(path).absolutePath();
-    return path;
+    if (!target.path.isEmpty())
+        saveFolder_ = QFileInfo(target.path).absolutePath();
+    return target;
 }
 
 bool DocumentCommands::saveGraphAs()
 {
     const QString shown = FormWording::graphTitle(lesson_.title());
     const QString name = shown.endsWith(QStringLiteral(".txt")) ? shown : PromptWording::defaultGraphName();
-    const QString path = askFileToSave(name, PromptWording::graphFilter(), QStringLiteral("txt"));
+    const QString path = askFileToSave(name, PromptWording::graphFilter(), QStringLiteral("txt")).path;
     if (path.isEmpty())
         return false;
     const GraphText text = GraphTextOf(lesson_.graph());

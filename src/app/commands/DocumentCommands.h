@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Prompts.h"
 #include "RandomGraph.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ public:
     bool maybeSave();
 
     // The save dialog, starting where the last file was saved.
-    QString askFileToSave(const QString& startName, const QString& filter, const QString& suffix);
+    SaveTarget askFileToSave(const QString& startName, const QString& filter, const QString& suffix);
 
     RandomEngine& random() { return random_; }
     // Where the open dialog starts, remembered between runs.

@@ -63,7 +63,8 @@ QImage ExportCommands::picture(bool withStrip) const
 void ExportCommands::savePicture(bool withStrip)
 {
     const QString path = documents_.askFileToSave(PromptWording::defaultPictureName(), PromptWording::pictureFilter(),
-                                                  QStringLiteral("png"));
+                                                  QStringLiteral("png"))
+                             .path;
     if (!path.isEmpty())
         SaveImageAtomically(path, picture(withStrip));
 }
@@ -83,13 +84,13 @@ void ExportCommands::copy(const QString& selectedText)
 
 void ExportCommands::saveProtocol()
 {
-    const QString path = documents_.askFileToSave(PromptWording::defaultProtocolName(),
-                                                  PromptWording::protocolFilter(), QStringLiteral("csv"));
-    if (path.isEmpty())
+    const SaveTarget target = documents_.askFileToSave(PromptWording::defaultProtocolName(),
+                                                       PromptWording::protocolFilter(), QStringLiteral("csv"));
+    if (target.path.isEmpty())
         return;
-    const StepHistory& history = lesson_.history();
     const bool withAnswers = prediction_.enabled() || !prediction_.records().empty();
     const std::map<int, ProtocolAnswer>& answers = prediction_.records();
-    SaveAtomically(path, QByteArray::fromStdString(
-                             FormatProtocol(history, history.step(), withAnswers ? &answers : nullptr)));
+    const ProtocolForm form = target.filter == 1 ? ProtocolForm::RussianSpreadsheet : ProtocolForm::Standard;
+    SaveAtomically(target.path, QByteArray::fromStdString(FormatProtocol(lesson_.history(),
+                                                                         withAnswers ? &answers : nullptr, form)));
 }

@@ -86,13 +86,15 @@ std::optional<int> QtPrompts::askNumber(QWidget* parent, const QString& caption,
     return dialog.intValue();
 }
 
-QString QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
-                                    const QString& filter, const QString& suffix)
+SaveTarget QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
+                                       const QString& filter, const QString& suffix)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
-    return RunFileDialog(dialog, folder, startName, filter);
+    const QString path = RunFileDialog(dialog, folder, startName, filter);
+    const int chosen = int(filter.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
+    return {path, std::max(chosen, 0)};
 }
 
 SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)

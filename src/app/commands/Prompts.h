@@ -10,6 +10,13 @@ enum class MessageIcon { Information, Warning, Critical };
 
 enum class SaveChoice { Save, Discard, Cancel };
 
+// Where to save, and which of the dialog's filters (";;"-separated, counted
+// from 0) was chosen: the form to write.
+struct SaveTarget {
+    QString path; // empty when the user cancels
+    int filter = 0;
+};
+
 // Everything the window asks of the user goes through here: the open dialog
 // and the modal message boxes. Tests hand the window a fake instead.
 class Prompts {
@@ -27,10 +34,10 @@ public:
     virtual std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
                                          int maximum, int value) = 0;
 
-    // The path to save to, or an empty string when the user cancels. The
-    // dialog itself asks before an existing file is replaced.
-    virtual QString chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
-                                     const QString& filter, const QString& suffix) = 0;
+    // The path to save to (empty when the user cancels) and the filter
+    // chosen. The dialog itself asks before an existing file is replaced.
+    virtual SaveTarget chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
+                                        const QString& filter, const QString& suffix) = 0;
 
     // Whether unsaved changes to the graph are saved first, dropped, or the
     // command is called off.
@@ -49,8 +56,8 @@ public:
     void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) override;
     std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
                                  int maximum, int value) override;
-    QString chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName, const QString& filter,
-                             const QString& suffix) override;
+    SaveTarget chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
+                                const QString& filter, const QString& suffix) override;
     SaveChoice askToSaveChanges(QWidget* parent) override;
     bool confirmLoseScore(QWidget* parent) override;
 };

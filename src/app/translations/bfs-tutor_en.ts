@@ -682,6 +682,10 @@ A teaching program, version %1, written in 2026.</translation>
         <source>Файл %1 не на этом компьютере: можно открыть только файл с этого компьютера.</source>
         <translation>The file %1 is not on this computer: only a file on this computer can be opened.</translation>
     </message>
+    <message>
+        <source>Таблицы CSV для русского Excel, через «;» (*.csv)</source>
+        <translation>CSV tables for spreadsheets set to Russian, with “;” (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Pseudocode</name>

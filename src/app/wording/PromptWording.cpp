@@ -87,7 +87,8 @@ QString PromptWording::pictureFilter()
 
 QString PromptWording::protocolFilter()
 {
-    return tr("Таблицы CSV (*.csv)");
+    // The second form is for spreadsheets set to Russian.
+    return tr("Таблицы CSV (*.csv)") + QStringLiteral(";;") + tr("Таблицы CSV для русского Excel, через «;» (*.csv)");
 }
 
 QString PromptWording::defaultGraphName()
