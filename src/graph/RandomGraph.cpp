@@ -73,13 +73,40 @@ std::vector<TEdge> DrawRandomEdges(int vertexCount, int edgeCount, RandomEngine&
 
     std::vector<TEdge> drawn;
     for (int k = 0; k < edgeCount && !pairs.empty(); ++k) {
-        std::uniform_int_distribution<std::size_t> pick(0, pairs.size() - 1);
-        const std::size_t r = pick(random);
+        const std::size_t r = PortableIndex(random, std::uint32_t(pairs.size()));
         drawn.push_back(pairs[r]);
         pairs[r] = pairs.back();
         pairs.pop_back();
     }
     return drawn;
+}
+
+std::uint32_t PortableIndex(RandomEngine& random, std::uint32_t count)
+{
+    static_assert(RandomEngine::min() == 0 && RandomEngine::max() == 0xFFFFFFFFu);
+    // 2^32 mod count, computed in 32 bits: (2^32 - count) mod count.
+    const std::uint32_t unevenTop = (0u - count) % count;
+    for (;;) {
+        const std::uint32_t output = std::uint32_t(random());
+        if (output <= 0xFFFFFFFFu - unevenTop)
+            return output % count;
+    }
+}
+
+std::optional<std::uint32_t> GraphNumberFromText(std::string_view text)
+{
+    // Digits only, like the generator's other fields but wider than an int.
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const long long value = std::stoll(std::string(text));
+    if (value > MaxGraphNumber)
+        return std::nullopt;
+    return std::uint32_t(value);
+}
+
+RandomEngine EngineForGraphNumber(std::uint32_t number)
+{
+    return RandomEngine(number);
 }
 
 std::string RandomFileName(long long number)

@@ -2,6 +2,7 @@
 
 #include "GraphState.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -29,8 +30,22 @@ int PairCount(int vertexCount);
 int EdgeCountForDensity(int vertexCount, int density);
 
 // Draws edgeCount distinct pairs, each uniformly from those not drawn yet,
-// smaller vertex first, in the order drawn.
+// smaller vertex first, in the order drawn. The pairs are drawn with
+// PortableIndex, so an engine seeded alike gives the same edges everywhere.
 std::vector<TEdge> DrawRandomEdges(int vertexCount, int edgeCount, RandomEngine& random);
+
+// An index from 0 to count - 1 (count >= 1), uniformly, by arithmetic of our
+// own: the standard fixes what the engine outputs, not what its
+// distributions make of it. Outputs from the top `2^32 mod count` values up
+// are drawn again; the index is the output modulo count.
+std::uint32_t PortableIndex(RandomEngine& random, std::uint32_t count);
+
+// The number that names a random graph: the same vertex count, density and
+// number give the same graph on every machine and build. The engine is
+// std::mt19937 seeded with the number.
+constexpr long long MaxGraphNumber = 4294967295LL;
+std::optional<std::uint32_t> GraphNumberFromText(std::string_view text);
+RandomEngine EngineForGraphNumber(std::uint32_t number);
 
 std::string RandomFileName(long long number);
 

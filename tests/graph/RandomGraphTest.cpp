@@ -282,4 +282,65 @@ TEST(RandomGraphTest, FailedWriteLeavesNothingBehind)
     EXPECT_TRUE(folder.names().empty());
 }
 
+// A numbered random graph is the same on every machine and every build: the
+// edges below were worked out apart from this program, by a separate
+// implementation of mt19937 and of the documented draw. A change of library
+// or platform that changes a graph fails here.
+struct NumberedCase {
+    int vertexCount;
+    int density;
+    std::uint32_t number;
+    std::string edges; // as the file lists them, after the vertex count
+
+    friend void PrintTo(const NumberedCase& c, std::ostream* out)
+    {
+        *out << c.vertexCount << "," << c.density << "," << c.number;
+    }
+};
+
+class NumberedGraphTest : public testing::TestWithParam<NumberedCase> {};
+
+TEST_P(NumberedGraphTest, GivesTheSameEdgesEverywhere)
+{
+    const NumberedCase& c = GetParam();
+    RandomEngine engine = EngineForGraphNumber(c.number);
+    std::string listed;
+    for (const TEdge& edge : DrawRandomEdges(c.vertexCount, EdgeCountForDensity(c.vertexCount, c.density), engine)) {
+        if (!listed.empty())
+            listed += ' ';
+        listed += std::to_string(edge.U);
+        listed += ' ';
+        listed += std::to_string(edge.V);
+    }
+    EXPECT_EQ(listed, c.edges);
+
+    TempFolder folder;
+    RandomEngine again = EngineForGraphNumber(c.number);
+    const fs::path file = GenerateRandomGraphFile(folder.path(), c.vertexCount, c.density, again);
+    GraphState written;
+    LoadGraph(written, file);
+    EXPECT_EQ(written.VertexCount, c.vertexCount);
+    EXPECT_EQ(written.EdgeCount, EdgeCountForDensity(c.vertexCount, c.density)) << "the file holds the same graph";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberedGraphTest,
+    testing::Values(NumberedCase{2, 100, 0, "1 2"}, NumberedCase{5, 50, 4711, "3 5 1 4 2 5 4 5 1 3"},
+                    NumberedCase{10, 30, 4711, "4 9 5 7 5 6 3 10 1 5 2 5 1 8 5 9 2 6 2 9 7 8 6 10 8 9 4 5"},
+                    NumberedCase{10, 30, 4712, "4 5 2 6 6 8 3 9 6 9 1 8 9 10 2 3 3 5 2 9 3 6 2 10 1 9 1 2"},
+                    NumberedCase{20, 5, 4294967295u, "14 17 5 11 11 15 12 20 4 17 3 7 7 11 2 14 5 19 2 13"},
+                    NumberedCase{7, 0, 1, ""},
+                    NumberedCase{6, 100, 123456789, "4 6 1 2 1 3 4 5 1 4 2 3 2 6 2 5 3 6 1 6 3 5 1 5 2 4 5 6 3 4"}));
+
+TEST(NumberedGraphTest, TheNumberIsDigitsUpToTheLargest32BitValue)
+{
+    const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> cases = {
+        {"0", 0u},           {"4711", 4711u},      {"004711", 4711u}, {"4294967295", 4294967295u},
+        {"4294967296", {}},  {"99999999999", {}},  {"", {}},          {"-1", {}},
+        {"+5", {}},          {"12a", {}},          {" 12", {}},       {"1e3", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(GraphNumberFromText(text), expected) << "\"" << text << "\"";
+}
+
 } // namespace
