@@ -133,6 +133,9 @@ void TfrmMain::connectViews()
     connect(autoRun_, &AutoRun::tick, this, &TfrmMain::tmrAutoTimer);
     connect(form_->tbTime, &QSlider::valueChanged, this, &TfrmMain::tbTimeChange);
     connect(actions_, &MainActions::randomGraphAsked, this, &TfrmMain::btnRandomClick);
+    connect(actions_, &MainActions::numberedRandomGraphAsked, this, [this] {
+        runner_->run([this] { documents_->openNumberedRandom(form_->edtNumOfV->text(), form_->edtE->text()); });
+    });
     connect(form_, &FormView::pictureClicked, this, &TfrmMain::clickPicture);
     connect(form_, &FormView::stripClicked, this,
             [this](bool onHead) { runner_->run([=, this] { prediction_->answerStrip(onHead); }); });

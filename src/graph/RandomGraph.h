@@ -44,6 +44,13 @@ std::uint32_t PortableIndex(RandomEngine& random, std::uint32_t count);
 // number give the same graph on every machine and build. The engine is
 // std::mt19937 seeded with the number.
 constexpr long long MaxGraphNumber = 4294967295LL;
+struct RandomGraphId {
+    int VertexCount = 0;
+    int Density = 0;
+    std::uint32_t Number = 0;
+
+    bool operator==(const RandomGraphId&) const = default;
+};
 std::optional<std::uint32_t> GraphNumberFromText(std::string_view text);
 RandomEngine EngineForGraphNumber(std::uint32_t number);
 

@@ -165,7 +165,7 @@ Score ScoreOf(const std::map<int, ProtocolAnswer>& answers, int lastStep)
 }
 
 std::string FormatProtocol(const StepHistory& history, const std::map<int, ProtocolAnswer>* answers,
-                           ProtocolForm form)
+                           ProtocolForm form, const RandomGraphId* randomGraph)
 {
     StepHistory whole = history;
     whole.goTo(whole.totalSteps());
@@ -203,6 +203,14 @@ std::string FormatProtocol(const StepHistory& history, const std::map<int, Proto
                                             std::to_string(line.Wrong)};
             csv.endRow();
         }
+    }
+    if (randomGraph) {
+        csv.endRow();
+        csv << std::vector<std::string>{"graph", "vertices", "density", "number"};
+        csv.endRow();
+        csv << std::vector<std::string>{"random", std::to_string(randomGraph->VertexCount),
+                                        std::to_string(randomGraph->Density), std::to_string(randomGraph->Number)};
+        csv.endRow();
     }
     return std::move(csv).text();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RandomGraph.h"
 #include "StepHistory.h"
 
 #include <array>
@@ -73,5 +74,7 @@ enum class ProtocolForm { Standard, RussianSpreadsheet };
 // asked nothing), then tries, level, level_verdict and level_tries; and after
 // a blank row, the score of the answers by kind:
 // score,asked,right,right_later,shown,wrong.
+// A numbered random graph is named at the very end, after a blank row:
+// graph,vertices,density,number then random,n,density,number.
 std::string FormatProtocol(const StepHistory& history, const std::map<int, ProtocolAnswer>* answers = nullptr,
-                           ProtocolForm form = ProtocolForm::Standard);
+                           ProtocolForm form = ProtocolForm::Standard, const RandomGraphId* randomGraph = nullptr);

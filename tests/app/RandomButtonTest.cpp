@@ -1,5 +1,7 @@
 #include "GraphFile.h"
 #include "FormWording.h"
+#include "MainActions.h"
+#include "StatusLine.h"
 #include "WindowFixture.h"
 
 #include <QLineEdit>
@@ -130,6 +132,63 @@ TEST_F(RandomButtonTest, WrittenFileMatchesTheLoadedGraph)
     LoadGraph(reread, QFile::encodeName(folder.filePath("random1.txt")).toStdString());
     EXPECT_EQ(reread.EdgeCount, 8);
     EXPECT_EQ(reread.Edges, window->lesson().graph().Edges);
+}
+
+// The same vertex count, density and number give the same graph to every
+// student: the edges are those the graph library's table fixes for 10, 30,
+// 4711, and the number stays in view until the graph is edited.
+TEST_F(RandomButtonTest, ANumberedGraphIsTheSameForEveryone)
+{
+    Enter(*window, "6", "40");
+    prompts.randomAnswers = {{"10", "30", "4711"}, {"10", "30", "4711"}};
+    window->actions().numberedRandomGraph->trigger();
+    ASSERT_EQ(prompts.randomDialogs.size(), 1u);
+    EXPECT_EQ(prompts.randomDialogs[0].vertexCount, "6") << "the dialog starts from the form's fields";
+    EXPECT_EQ(prompts.randomDialogs[0].density, "40");
+    const std::string edges = "4 9 5 7 5 6 3 10 1 5 2 5 1 8 5 9 2 6 2 9 7 8 6 10 8 9 4 5";
+    std::string loaded;
+    for (int e = 1; e <= window->lesson().graph().EdgeCount; ++e) {
+        const TEdge& edge = window->lesson().graph().Edges[e];
+        if (e > 1)
+            loaded += ' ';
+        loaded += std::to_string(edge.U);
+        loaded += ' ';
+        loaded += std::to_string(edge.V);
+    }
+    EXPECT_EQ(loaded, edges);
+    EXPECT_TRUE(window->statusLine().text().startsWith("random1.txt (случайный граф № 4711, плотность 30 %) — вершин: 10"))
+        << window->statusLine().text().toStdString();
+    EXPECT_EQ(prompts.messages.back().text, "Файл \"random1.txt\" успешно сгенерирован и загружен!");
+
+    window->actions().numberedRandomGraph->trigger();
+    EXPECT_EQ(prompts.randomDialogs.back().number, "4711") << "the last number is offered again";
+    QFile first(folder.filePath("random1.txt"));
+    QFile second(folder.filePath("random2.txt"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), second.readAll());
+
+    window->actions().addVertex->trigger();
+    EXPECT_FALSE(window->statusLine().text().contains("4711")) << "an edited graph is another graph";
+}
+
+TEST_F(RandomButtonTest, ABadOrCancelledNumberChangesNothing)
+{
+    load("3 1 2 2 3");
+    const GraphState before = window->lesson().graph();
+    const auto messages = prompts.messages.size();
+    window->actions().numberedRandomGraph->trigger(); // cancelled
+    EXPECT_EQ(prompts.messages.size(), messages);
+    for (const char* number : {"", "-1", "4294967296", "12a"}) {
+        prompts.randomAnswers = {{"10", "30", QString::fromUtf8(number)}};
+        window->actions().numberedRandomGraph->trigger();
+        ASSERT_FALSE(prompts.messages.empty());
+        EXPECT_EQ(prompts.messages.back().text, "Неверно задан номер графа! (целое от 0 до 4294967295)") << number;
+    }
+    prompts.randomAnswers = {{"21", "30", "5"}};
+    window->actions().numberedRandomGraph->trigger();
+    EXPECT_TRUE(prompts.messages.back().text.startsWith("Неверно задано количество вершин"));
+    EXPECT_EQ(window->lesson().graph(), before);
+    EXPECT_FALSE(QFile::exists(folder.filePath("random1.txt")));
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
     std::deque<std::optional<int>> numbers; // nothing is a cancelled question
     std::deque<QString> saveAnswers;        // an empty name is a cancelled dialog
     int saveFilter = 0;                     // the filter "chosen" in every save dialog
+    std::deque<RandomGraphFields> randomAnswers; // none left: the dialog is cancelled
+    std::vector<RandomGraphFields> randomDialogs; // what each dialog started with
     std::deque<SaveChoice> saveChoices;     // none left: Cancel
     int saveQuestions = 0;
     std::vector<Dialog> dialogs;
@@ -78,6 +80,16 @@ public:
         const QString answer = saveAnswers.front();
         saveAnswers.pop_front();
         return {answer, saveFilter};
+    }
+
+    std::optional<RandomGraphFields> askRandomGraph(QWidget*, const RandomGraphFields& start) override
+    {
+        randomDialogs.push_back(start);
+        if (randomAnswers.empty())
+            return std::nullopt;
+        const RandomGraphFields answer = randomAnswers.front();
+        randomAnswers.pop_front();
+        return answer;
     }
 
     SaveChoice askToSaveChanges(QWidget*) override

@@ -132,6 +132,18 @@ TEST(ProtocolTest, TheRussianSpreadsheetForm)
     EXPECT_EQ(standard.find(';'), std::string::npos);
 }
 
+// A numbered random graph is named at the very end, after the score.
+TEST(ProtocolTest, ANumberedRandomGraphIsNamedAtTheEnd)
+{
+    const StepHistory history = HistoryAt("2 1 2", 0);
+    const RandomGraphId id{2, 100, 4711};
+    const std::map<int, ProtocolAnswer> none;
+    for (const std::map<int, ProtocolAnswer>* answers : {static_cast<const std::map<int, ProtocolAnswer>*>(nullptr), &none}) {
+        const std::string csv = FormatProtocol(history, answers, ProtocolForm::Standard, &id);
+        EXPECT_EQ(csv, FormatProtocol(history, answers) + "\r\ngraph,vertices,density,number\r\nrandom,2,100,4711\r\n");
+    }
+}
+
 TEST(ProtocolTest, AGraphWithoutEdgesStillRunsFromEveryVertex)
 {
     const std::vector<std::string> rows = Rows(FormatProtocol(HistoryAt("2", 0)));

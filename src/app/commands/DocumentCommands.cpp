@@ -144,6 +144,31 @@ void DocumentCommands::openRandom(const QString& vertexCountText, const QString&
 {
     if (!maybeSave())
         return;
+    writeRandom(vertexCountText, densityText, std::nullopt);
+}
+
+void DocumentCommands::openNumberedRandom(const QString& vertexCountText, const QString& densityText)
+{
+    if (!maybeSave())
+        return;
+    Prompts& prompts = runner_.prompts();
+    const auto fields =
+        prompts.askRandomGraph(&runner_.window(), {vertexCountText, densityText, lastGraphNumber});
+    if (!fields)
+        return;
+    lastGraphNumber = fields->number;
+    const auto number = GraphNumberFromText(fields->number.trimmed().toStdString());
+    if (!number) {
+        prompts.showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
+                            PromptWording::badGraphNumber());
+        return;
+    }
+    writeRandom(fields->vertexCount, fields->density, number);
+}
+
+void DocumentCommands::writeRandom(const QString& vertexCountText, const QString& densityText,
+                                   std::optional<std::uint32_t> number)
+{
     // Both fields are checked before anything changes.
     Prompts& prompts = runner_.prompts();
     const auto vertexCount = VertexCountFromText(vertexCountText.toStdString());
@@ -158,10 +183,15 @@ void DocumentCommands::openRandom(const QString& vertexCountText, const QString&
                             PromptWording::badDensity());
         return;
     }
-    const std::filesystem::path file =
-        GenerateRandomGraphFile(QFile::encodeName(QDir::currentPath()).toStdString(), *vertexCount, *density, random_);
+    RandomEngine numbered = EngineForGraphNumber(number.value_or(0));
+    const std::filesystem::path file = GenerateRandomGraphFile(QFile::encodeName(QDir::currentPath()).toStdString(),
+                                                               *vertexCount, *density, number ? numbered : random_);
     const QString name = QFile::decodeName(file.filename().c_str());
-    loadFile(QDir::current().filePath(name));
+    const QString path = QDir::current().filePath(name);
+    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    lesson_.load(text,
+                 number ? GraphTitle::numberedRandom(name, {*vertexCount, *density, *number}) : GraphTitle::file(name),
+                 path, false);
     prompts.showMessage(&runner_.window(), MessageIcon::Information, PromptWording::randomCaption(),
                         PromptWording::randomWritten(name));
 }

@@ -39,6 +39,10 @@ public:
     void openExample(const char* file);
     // A random graph from the form's two fields, both checked first.
     void openRandom(const QString& vertexCountText, const QString& densityText);
+    // Asks for the vertex count, density and number (starting from the two
+    // fields given) and opens that numbered random graph, written as
+    // openRandom writes it.
+    void openNumberedRandom(const QString& vertexCountText, const QString& densityText);
     void newGraph();
     // True when the graph was saved (false: cancelled).
     bool saveGraphAs();
@@ -52,9 +56,11 @@ public:
     // Where the open dialog starts, remembered between runs.
     QString lastFolder;
     QString lastFileName;
+    QString lastGraphNumber; // as last typed in the dialog
 
 private:
     void loadFile(const QString& path);
+    void writeRandom(const QString& vertexCountText, const QString& densityText, std::optional<std::uint32_t> number);
 
     Lesson& lesson_;
     CommandRunner& runner_;

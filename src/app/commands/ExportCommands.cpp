@@ -91,6 +91,8 @@ void ExportCommands::saveProtocol()
     const bool withAnswers = prediction_.enabled() || !prediction_.records().empty();
     const std::map<int, ProtocolAnswer>& answers = prediction_.records();
     const ProtocolForm form = target.filter == 1 ? ProtocolForm::RussianSpreadsheet : ProtocolForm::Standard;
+    const std::optional<RandomGraphId>& randomGraph = lesson_.title().randomGraph;
     SaveAtomically(target.path, QByteArray::fromStdString(FormatProtocol(lesson_.history(),
-                                                                         withAnswers ? &answers : nullptr, form)));
+                                                                         withAnswers ? &answers : nullptr, form,
+                                                                         randomGraph ? &*randomGraph : nullptr)));
 }

@@ -39,6 +39,8 @@ void MainActions::createFileMenu(QMenuBar& menuBar)
     for (const ExampleGraph& example : FormWording::examples())
         add(examplesMenu, {}, [&documents, file = example.file] { documents.openExample(file); });
     randomGraph = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { emit randomGraphAsked(); });
+    numberedRandomGraph = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)},
+                              [this] { emit numberedRandomGraphAsked(); });
     fileMenu->addSeparator();
     saveGraph = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [&documents] { documents.saveGraphAs(); });
     savePicture = add(fileMenu, {}, [&exports] { exports.savePicture(false); });
@@ -136,6 +138,7 @@ void MainActions::retranslate()
     for (std::size_t i = 0; i < examples.size(); ++i)
         examplesMenu->actions().at(int(i))->setText(examples[i].title);
     randomGraph->setText(tr("&Случайный граф"));
+    numberedRandomGraph->setText(tr("Случайный граф по &номеру…"));
     saveGraph->setText(tr("Сохранить &граф как…"));
     savePicture->setText(tr("Сохранить &рисунок…"));
     savePictureWithQueue->setText(tr("Сохранить рисунок с &очередью…"));

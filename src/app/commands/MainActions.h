@@ -66,6 +66,7 @@ public:
 
     QAction* open;
     QAction* randomGraph;
+    QAction* numberedRandomGraph;
     QAction* saveGraph;
     QAction* savePicture;
     QAction* savePictureWithQueue;
@@ -100,6 +101,7 @@ public:
 signals:
     // The form's random button's command: it reads the form's two fields.
     void randomGraphAsked();
+    void numberedRandomGraphAsked();
 
 private:
     QAction* add(QMenu* menu, std::initializer_list<QKeySequence> keys, std::function<void()> command);

@@ -1,12 +1,16 @@
 #include "Prompts.h"
 
 #include "FormWording.h"
+#include "PromptWording.h"
 #include "QuestionWording.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -95,6 +99,30 @@ SaveTarget QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, c
     const QString path = RunFileDialog(dialog, folder, startName, filter);
     const int chosen = int(filter.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
     return {path, std::max(chosen, 0)};
+}
+
+std::optional<RandomGraphFields> QtPrompts::askRandomGraph(QWidget* parent, const RandomGraphFields& start)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(PromptWording::numberedRandomCaption());
+    auto* form = new QFormLayout(&dialog);
+    const auto field = [&](const QString& label, const QString& text) {
+        auto* edit = new QLineEdit(text, &dialog);
+        form->addRow(label, edit);
+        return edit;
+    };
+    QLineEdit* vertices = field(PromptWording::numberedRandomVertices(), start.vertexCount);
+    QLineEdit* density = field(PromptWording::numberedRandomDensity(), start.density);
+    QLineEdit* number = field(PromptWording::numberedRandomNumber(), start.number);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    number->setFocus();
+    number->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return RandomGraphFields{vertices->text(), density->text(), number->text()};
 }
 
 SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)

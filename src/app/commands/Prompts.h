@@ -10,6 +10,13 @@ enum class MessageIcon { Information, Warning, Critical };
 
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The random graph by number: its three fields as typed.
+struct RandomGraphFields {
+    QString vertexCount;
+    QString density;
+    QString number;
+};
+
 // Where to save, and which of the dialog's filters (";;"-separated, counted
 // from 0) was chosen: the form to write.
 struct SaveTarget {
@@ -39,6 +46,10 @@ public:
     virtual SaveTarget chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
                                         const QString& filter, const QString& suffix) = 0;
 
+    // The fields of a random graph by number, starting from `start`; nothing
+    // when the user cancels.
+    virtual std::optional<RandomGraphFields> askRandomGraph(QWidget* parent, const RandomGraphFields& start) = 0;
+
     // Whether unsaved changes to the graph are saved first, dropped, or the
     // command is called off.
     virtual SaveChoice askToSaveChanges(QWidget* parent) = 0;
@@ -58,6 +69,7 @@ public:
                                  int maximum, int value) override;
     SaveTarget chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
                                 const QString& filter, const QString& suffix) override;
+    std::optional<RandomGraphFields> askRandomGraph(QWidget* parent, const RandomGraphFields& start) override;
     SaveChoice askToSaveChanges(QWidget* parent) override;
     bool confirmLoseScore(QWidget* parent) override;
 };

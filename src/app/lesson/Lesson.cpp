@@ -22,7 +22,10 @@ void Lesson::load(const GraphText& text, const GraphTitle& title, const QString&
 
 void Lesson::replaceGraph(const GraphText& text)
 {
-    load(text, title_, path_, true);
+    // Edited, it is no longer the numbered graph.
+    GraphTitle title = title_;
+    title.randomGraph.reset();
+    load(text, title, path_, true);
 }
 
 void Lesson::markSaved(const QString& path, const QString& fileName)

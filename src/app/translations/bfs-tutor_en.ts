@@ -268,6 +268,10 @@ Graph diameter: %1</translation>
         <source>Файл настроек повреждён: взяты настройки по умолчанию, а его копия останется в %1</source>
         <translation>The settings file is damaged: the defaults are used, and a copy of it will be kept in %1</translation>
     </message>
+    <message>
+        <source>%1 (случайный граф № %2, плотность %3 %)</source>
+        <translation>%1 (random graph No. %2, density %3 %)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -597,6 +601,10 @@ Graph diameter: %1</translation>
         <source>Копировать &amp;рисунок</source>
         <translation>Copy &amp;picture</translation>
     </message>
+    <message>
+        <source>Случайный граф по &amp;номеру…</source>
+        <translation>Random graph by &amp;number…</translation>
+    </message>
 </context>
 <context>
     <name>PromptWording</name>
@@ -685,6 +693,26 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Таблицы CSV для русского Excel, через «;» (*.csv)</source>
         <translation>CSV tables for spreadsheets set to Russian, with “;” (*.csv)</translation>
+    </message>
+    <message>
+        <source>Неверно задан номер графа! (целое от 0 до %1)</source>
+        <translation>Invalid graph number! (a whole number from 0 to %1)</translation>
+    </message>
+    <message>
+        <source>Случайный граф по номеру</source>
+        <translation>Random graph by number</translation>
+    </message>
+    <message>
+        <source>Вершин (от %1 до %2):</source>
+        <translation>Vertices (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>Плотность, % (от 0 до %1):</source>
+        <translation>Density, % (0 to %1):</translation>
+    </message>
+    <message>
+        <source>Номер графа (у всех, кто введёт его, граф тот же):</source>
+        <translation>Graph number (everyone who enters it gets the same graph):</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,11 @@ QString FormWording::graphTitle(const GraphTitle& title)
 {
     switch (title.kind) {
     case GraphTitle::Kind::File:
-        return title.name;
+        return title.randomGraph ? tr("%1 (случайный граф № %2, плотность %3 %)")
+                                       .arg(title.name)
+                                       .arg(title.randomGraph->Number)
+                                       .arg(title.randomGraph->Density)
+                                 : title.name;
     case GraphTitle::Kind::Example:
         for (const ExampleGraph& example : examples())
             if (title.name == QLatin1String(example.file))

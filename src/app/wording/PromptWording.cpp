@@ -28,6 +28,31 @@ QString PromptWording::randomWritten(const QString& fileName)
     return tr("Файл \"%1\" успешно сгенерирован и загружен!").arg(fileName);
 }
 
+QString PromptWording::badGraphNumber()
+{
+    return tr("Неверно задан номер графа! (целое от 0 до %1)").arg(MaxGraphNumber);
+}
+
+QString PromptWording::numberedRandomCaption()
+{
+    return tr("Случайный граф по номеру");
+}
+
+QString PromptWording::numberedRandomVertices()
+{
+    return tr("Вершин (от %1 до %2):").arg(MinRandomVertices).arg(MaxVertices);
+}
+
+QString PromptWording::numberedRandomDensity()
+{
+    return tr("Плотность, % (от 0 до %1):").arg(MaxDensity);
+}
+
+QString PromptWording::numberedRandomNumber()
+{
+    return tr("Номер графа (у всех, кто введёт его, граф тот же):");
+}
+
 QString PromptWording::aboutCaption()
 {
     return tr("О программе");

@@ -13,6 +13,11 @@ public:
     static QString badDensity();
     static QString randomCaption();
     static QString randomWritten(const QString& fileName);
+    static QString badGraphNumber();
+    static QString numberedRandomCaption();
+    static QString numberedRandomVertices();
+    static QString numberedRandomDensity();
+    static QString numberedRandomNumber();
     static QString aboutCaption();
     static QString aboutText();
     static QString notOneFile(int count);
