@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 // The bytes of the argument that gave `value`, alone or after `prefix`.
@@ -24,7 +26,41 @@ QByteArray RawArgument(const QStringList& arguments, const QList<QByteArray>& ra
     return QFile::encodeName(value);
 }
 
+bool AsksForRandom(const QStringList& arguments)
+{
+    return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
+                       [](const QString& argument) {
+                           return argument == QLatin1String("--random") || argument.startsWith(QLatin1String("--random="));
+                       });
+}
+
 } // namespace
+
+// "N,D,NUMBER": each part checked as the random-graph dialog checks it.
+std::optional<RandomGraphId> CommandLineWords::randomGraph(const QString& text, QString& error)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 3) {
+        error = tr("--random ждёт три числа через запятую: вершины, плотность, номер (например, 10,30,4711), а не «%1».")
+                    .arg(text);
+        return std::nullopt;
+    }
+    const auto vertexCount = VertexCountFromText(parts[0].toStdString());
+    const auto density = DensityFromText(parts[1].toStdString());
+    const auto number = GraphNumberFromText(parts[2].toStdString());
+    if (!vertexCount)
+        error = tr("В --random неверно количество вершин «%1»: нужно от %2 до %3.")
+                    .arg(parts[0])
+                    .arg(MinRandomVertices)
+                    .arg(MaxVertices);
+    else if (!density)
+        error = tr("В --random неверна плотность «%1»: нужно от 0 до %2.").arg(parts[1]).arg(MaxDensity);
+    else if (!number)
+        error = tr("В --random неверен номер графа «%1»: нужно целое от 0 до %2.").arg(parts[2]).arg(MaxGraphNumber);
+    else
+        return RandomGraphId{*vertexCount, *density, *number};
+    return std::nullopt;
+}
 
 CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QByteArray>& raw)
 {
@@ -32,14 +68,22 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     parser.setApplicationDescription(tr("Обход в ширину: радиус каждой вершины и диаметр графа."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Показать эту справку."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, tr("Показать версию."));
+    // With --random the graph comes from it, and --protocol names no file.
+    const bool random = AsksForRandom(arguments);
     const QCommandLineOption protocol(QStringLiteral("protocol"),
                                       tr("Записать протокол всего обхода графа из файла в CSV на стандартный вывод, "
                                          "без окна."),
-                                      tr("файл"));
+                                      random ? QString() : tr("файл"));
+    const QCommandLineOption randomOption(QStringLiteral("random"),
+                                          tr("С --protocol вместо файла: случайный граф из n вершин с плотностью "
+                                             "d % под этим номером (у всех один и тот же); он записывается в "
+                                             "следующий свободный randomK.txt."),
+                                          tr("n,d,номер"));
     const QCommandLineOption language(QStringLiteral("lang"), tr("Язык программы: ru или en."), tr("язык"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(protocol);
+    parser.addOption(randomOption);
     parser.addOption(language);
     parser.addPositionalArgument(tr("файл"), tr("Файл графа, который открыть при запуске."), tr("[файл]"));
 
@@ -50,15 +94,21 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     }
     line.help = parser.isSet(help);
     line.version = parser.isSet(version);
-    line.protocolFile = parser.value(protocol);
-    if (parser.isSet(protocol) && line.protocolFile.isEmpty())
+    line.protocol = parser.isSet(protocol);
+    line.protocolFile = random ? QString() : parser.value(protocol);
+    if (random) {
+        line.randomGraph = randomGraph(parser.value(randomOption), line.error);
+        if (line.error.isEmpty() && !line.protocol)
+            line.error = tr("--random задаётся вместе с --protocol.");
+    } else if (line.protocol && line.protocolFile.isEmpty()) {
         line.error = tr("Не задан файл графа для --protocol.");
+    }
     line.language = parser.value(language);
     line.helpText = parser.helpText();
     const QStringList files = parser.positionalArguments();
     if (!line.error.isEmpty())
         return line;
-    if (!line.protocolFile.isEmpty() && !files.isEmpty())
+    if (line.protocol && !files.isEmpty())
         line.error = tr("Лишний операнд «%1»: с --protocol файл графа задаётся только после --protocol.")
                          .arg(files.first());
     else if (files.size() > 1)
@@ -100,19 +150,41 @@ int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err)
     }
 }
 
-int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err)
+namespace {
+
+int WriteProtocolOf(const std::filesystem::path& file, const std::string& shownName, const RandomGraphId* randomGraph,
+                    std::FILE* out, std::FILE* err)
 {
     try {
         GraphState graph;
-        // Named as it was given: the user may not know what folder it meant.
-        LoadGraph(graph, std::filesystem::path(file.toStdString()), file.toStdString());
+        LoadGraph(graph, file, shownName);
         BuildAdjacency(graph);
         StepHistory history;
         history.reset(graph);
-        const std::string csv = FormatProtocol(history);
+        const std::string csv = FormatProtocol(history, nullptr, ProtocolForm::Standard, randomGraph);
         WriteOrThrow(csv.data(), csv.size(), out, QT_TRANSLATE_NOOP("IoError", "не удалось записать протокол"));
         return 0;
     } catch (const IoError& error) {
         return Report(error, err);
     }
+}
+
+} // namespace
+
+int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err)
+{
+    // Named as it was given: the user may not know what folder it meant.
+    return WriteProtocolOf(std::filesystem::path(file.toStdString()), file.toStdString(), nullptr, out, err);
+}
+
+int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err)
+{
+    std::filesystem::path file;
+    try {
+        RandomEngine engine = EngineForGraphNumber(graph.Number);
+        file = GenerateRandomGraphFile(".", graph.VertexCount, graph.Density, engine);
+    } catch (const IoError& error) {
+        return Report(error, err);
+    }
+    return WriteProtocolOf(file, file.filename().string(), &graph, out, err);
 }

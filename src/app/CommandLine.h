@@ -5,15 +5,23 @@
 #include <QString>
 #include <QStringList>
 
+#include "RandomGraph.h"
+
 #include <cstdio>
+#include <optional>
 
 // What the program was asked on its command line:
 //   bfs-tutor [FILE]            open FILE at start
 //   bfs-tutor --protocol FILE   the whole run as CSV on standard output, no window
+//   bfs-tutor --random N,D,NUMBER --protocol
+//                               the same for numbered random graph, written
+//                               first as the next free randomK.txt
 //   --help, --version, --lang ru|en
 struct CommandLine {
     QString file;
     QString protocolFile;
+    std::optional<RandomGraphId> randomGraph;
+    bool protocol = false; // the protocol is asked for, of a file or a random graph
     // The two names as they were given, byte for byte: a name that is not
     // valid in the locale's encoding still opens.
     QByteArray fileBytes;
@@ -31,6 +39,8 @@ class CommandLineWords {
 public:
     // `raw` are the arguments as the system passed them, when known.
     static CommandLine parse(const QStringList& arguments, const QList<QByteArray>& raw = {});
+    // The graph of --random's value, or nothing and why in `error`.
+    static std::optional<RandomGraphId> randomGraph(const QString& text, QString& error);
 };
 
 // Writes the text to `out`. When it cannot (a full or closed output),
@@ -40,3 +50,6 @@ int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err);
 // Loads the file and writes the protocol of its whole run to `out`. On an
 // error, writes the message to `err` and returns the error's code; else 0.
 int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err);
+// The same for a numbered random graph, first written to the next free
+// randomK.txt in the current folder.
+int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err);

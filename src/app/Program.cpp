@@ -62,6 +62,8 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
             line.help ? line.helpText.toLocal8Bit() : QByteArrayLiteral("bfs-tutor " BFS_TUTOR_VERSION "\n");
         return WriteAll(text, stdout, stderr);
     }
+    if (line.randomGraph)
+        return WriteRandomProtocol(*line.randomGraph, stdout, stderr);
     return WriteProtocol(line.protocolFileBytes, stdout, stderr);
 }
 
@@ -75,7 +77,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     SettingsFile settingsFile = InspectSettingsFile(SettingsFilePath());
     const StoredSettings stored = LoadSettings(settingsFile);
     const QString language = Language::isKnown(line.language) ? line.language : stored.language;
-    if (!line.error.isEmpty() || line.help || line.version || !line.protocolFile.isEmpty())
+    if (!line.error.isEmpty() || line.help || line.version || line.protocol)
         return RunWithoutWindow(argc, argv, language);
 
     if (!HasDisplay()) {

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -476,6 +477,8 @@ TEST_P(CommandLineProcessTest, AnswersWithoutAWindow)
     process.setProcessEnvironment(environment);
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("EXAMPLES"), QStringLiteral(EXAMPLES_DIR));
+    QTemporaryDir folder; // where a random graph is written
+    process.setWorkingDirectory(folder.path());
     process.start(QStringLiteral(BFS_TUTOR_PATH), arguments);
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -503,9 +506,45 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"protocol_of_a_bad_file", {"--protocol", "EXAMPLES"}, 5, "", "— это папка"},
         ProcessCase{"unknown_option", {"--bogus"}, 64, "", "bogus"},
         ProcessCase{"two_files", {"a.txt", "b.txt"}, 64, "", "только один файл"},
+        ProcessCase{"random_graph_protocol", {"--random", "10,30,4711", "--protocol"}, 0,
+                    "\r\ngraph,vertices,density,number\r\nrandom,10,30,4711\r\n", ""},
+        ProcessCase{"random_joined", {"--protocol", "--random=2,100,0"}, 0, "1,start,1,,,,1,,,,\r\n", ""},
+        ProcessCase{"random_vertices_out_of_range", {"--random", "25,30,1", "--protocol"}, 64, "",
+                    "количество вершин «25»"},
+        ProcessCase{"random_density_out_of_range", {"--random", "10,101,1", "--protocol"}, 64, "", "плотность «101»"},
+        ProcessCase{"random_number_not_a_number", {"--random", "10,30,x", "--protocol"}, 64, "", "номер графа «x»"},
+        ProcessCase{"random_number_too_large", {"--random", "10,30,4294967296", "--protocol"}, 64, "",
+                    "номер графа «4294967296»"},
+        ProcessCase{"random_two_parts", {"--random", "10,30", "--protocol"}, 64, "", "три числа"},
+        ProcessCase{"random_empty_part", {"--random", "10,,5", "--protocol"}, 64, "", "плотность «»"},
+        ProcessCase{"random_without_protocol", {"--random", "10,30,1"}, 64, "", "вместе с --protocol"},
+        ProcessCase{"random_and_a_file", {"--random", "10,30,1", "--protocol", "g.txt"}, 64, "", "Лишний операнд «g.txt»"},
         ProcessCase{"empty_protocol_file", {"--protocol", ""}, 64, "", "--protocol"},
         ProcessCase{"empty_protocol_file_joined", {"--protocol=", "g.txt"}, 64, "", "--protocol"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same number gives the same graph file and the same protocol, run after
+// run; each run writes the next free randomK.txt.
+TEST(CommandLineProcessTest, ARandomGraphByNumberIsWrittenAndRepeatable)
+{
+    QTemporaryDir folder;
+    QByteArray protocols[2];
+    for (QByteArray& protocol : protocols) {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(BFS_TUTOR_PATH), {"--random", "10,30,4711", "--protocol"});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0);
+        protocol = process.readAllStandardOutput();
+    }
+    EXPECT_EQ(protocols[0], protocols[1]);
+    QFile first(QDir(folder.path()).filePath("random1.txt"));
+    QFile second(QDir(folder.path()).filePath("random2.txt"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    const QByteArray graph = first.readAll();
+    EXPECT_EQ(graph, second.readAll());
+    EXPECT_TRUE(graph.startsWith("10\r\n4 9\r\n5 7\r\n")) << graph.toStdString() << " is numbered graph 4711's";
+}
 
 // Whatever was asked, an answer that cannot be written is a failure with
 // a message, never a false success.

@@ -55,6 +55,34 @@
         <source>Лишний операнд «%1»: с --protocol файл графа задаётся только после --protocol.</source>
         <translation>Extra operand “%1”: with --protocol, the graph file is given only after --protocol.</translation>
     </message>
+    <message>
+        <source>--random ждёт три числа через запятую: вершины, плотность, номер (например, 10,30,4711), а не «%1».</source>
+        <translation>--random takes three numbers separated by commas: vertices, density, number (for example 10,30,4711), not “%1”.</translation>
+    </message>
+    <message>
+        <source>В --random неверно количество вершин «%1»: нужно от %2 до %3.</source>
+        <translation>--random: invalid vertex count “%1”: it must be from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>В --random неверна плотность «%1»: нужно от 0 до %2.</source>
+        <translation>--random: invalid density “%1”: it must be from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>В --random неверен номер графа «%1»: нужно целое от 0 до %2.</source>
+        <translation>--random: invalid graph number “%1”: it must be a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>С --protocol вместо файла: случайный граф из n вершин с плотностью d % под этим номером (у всех один и тот же); он записывается в следующий свободный randomK.txt.</source>
+        <translation>With --protocol, instead of a file: the random graph of n vertices with density d % under this number (the same for everyone); it is written to the next free randomK.txt.</translation>
+    </message>
+    <message>
+        <source>n,d,номер</source>
+        <translation>n,d,number</translation>
+    </message>
+    <message>
+        <source>--random задаётся вместе с --protocol.</source>
+        <translation>--random is given together with --protocol.</translation>
+    </message>
 </context>
 <context>
     <name>EditWording</name>
