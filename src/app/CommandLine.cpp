@@ -3,7 +3,10 @@
 #include "ErrorWording.h"
 #include "GraphFile.h"
 #include "IoError.h"
+#include "DocumentCommands.h"
 #include "Protocol.h"
+#include "Worksheet.h"
+#include "WorksheetPdf.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -82,7 +85,17 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     const QCommandLineOption language(QStringLiteral("lang"), tr("Язык программы: ru или en."), tr("язык"));
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption worksheet(QStringLiteral("worksheet"),
+                                       tr("Записать рабочий лист (PDF, A4) с ключом ответов для графа из файла "
+                                          "(или --random), без окна."),
+                                       tr("лист.pdf"));
+    const QCommandLineOption sources(QStringLiteral("sources"),
+                                     tr("Для --worksheet: вершины, из которых делать обход, через запятую "
+                                        "(по умолчанию 1)."),
+                                     tr("1,3"));
     parser.addOption(protocol);
+    parser.addOption(worksheet);
+    parser.addOption(sources);
     parser.addOption(randomOption);
     parser.addOption(language);
     parser.addPositionalArgument(tr("файл"), tr("Файл графа, который открыть при запуске."), tr("[файл]"));
@@ -96,13 +109,22 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     line.version = parser.isSet(version);
     line.protocol = parser.isSet(protocol);
     line.protocolFile = random ? QString() : parser.value(protocol);
+    line.worksheetFile = parser.value(worksheet);
+    const bool worksheetAsked = parser.isSet(worksheet);
+    line.sources = parser.isSet(sources) ? parser.value(sources) : QStringLiteral("1");
     if (random) {
         line.randomGraph = randomGraph(parser.value(randomOption), line.error);
-        if (line.error.isEmpty() && !line.protocol)
-            line.error = tr("--random задаётся вместе с --protocol.");
+        if (line.error.isEmpty() && !line.protocol && !worksheetAsked)
+            line.error = tr("--random задаётся вместе с --protocol или --worksheet.");
     } else if (line.protocol && line.protocolFile.isEmpty()) {
         line.error = tr("Не задан файл графа для --protocol.");
     }
+    if (line.error.isEmpty() && worksheetAsked && line.worksheetFile.isEmpty())
+        line.error = tr("Не задан файл для --worksheet.");
+    else if (line.error.isEmpty() && worksheetAsked && line.protocol)
+        line.error = tr("--protocol и --worksheet задаются по отдельности.");
+    else if (line.error.isEmpty() && parser.isSet(sources) && !worksheetAsked)
+        line.error = tr("--sources задаётся вместе с --worksheet.");
     line.language = parser.value(language);
     line.helpText = parser.helpText();
     const QStringList files = parser.positionalArguments();
@@ -111,6 +133,10 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     if (line.protocol && !files.isEmpty())
         line.error = tr("Лишний операнд «%1»: с --protocol файл графа задаётся только после --protocol.")
                          .arg(files.first());
+    else if (worksheetAsked && random && !files.isEmpty())
+        line.error = tr("Лишний операнд «%1»: граф задан в --random.").arg(files.first());
+    else if (worksheetAsked && !random && files.isEmpty())
+        line.error = tr("Для --worksheet нужен файл графа (или --random).");
     else if (files.size() > 1)
         line.error = tr("Можно открыть только один файл графа.");
     else if (!files.isEmpty())
@@ -187,4 +213,41 @@ int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* e
         return Report(error, err);
     }
     return WriteProtocolOf(file, file.filename().string(), &graph, out, err);
+}
+
+int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
+{
+    try {
+        std::filesystem::path file;
+        std::string shown;
+        if (line.randomGraph) {
+            RandomEngine engine = EngineForGraphNumber(line.randomGraph->Number);
+            file = GenerateRandomGraphFile(".", line.randomGraph->VertexCount, line.randomGraph->Density, engine);
+            shown = file.filename().string();
+        } else {
+            file = std::filesystem::path(line.fileBytes.toStdString());
+            shown = line.fileBytes.toStdString();
+        }
+        GraphState graph;
+        LoadGraph(graph, file, shown);
+        BuildAdjacency(graph);
+        std::string bad;
+        const auto sources = SourcesFromText(line.sources.toStdString(), graph.VertexCount, bad);
+        if (!sources) {
+            std::fprintf(err, "%s\n",
+                         qPrintable(CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
+                                        .arg(QString::fromStdString(bad))
+                                        .arg(graph.VertexCount)));
+            return 64;
+        }
+        StepHistory history;
+        history.reset(graph);
+        const QByteArray pdf = WorksheetPdf::write(
+            {history, QFile::decodeName(QByteArray::fromStdString(file.filename().string())), *sources,
+             line.randomGraph});
+        SaveAtomically(line.worksheetFile, pdf);
+        return 0;
+    } catch (const IoError& error) {
+        return Report(error, err);
+    }
 }

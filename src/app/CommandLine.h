@@ -16,12 +16,17 @@
 //   bfs-tutor --random N,D,NUMBER --protocol
 //                               the same for numbered random graph, written
 //                               first as the next free randomK.txt
+//   bfs-tutor --worksheet OUT.pdf FILE [--sources 1,3]
+//   bfs-tutor --worksheet OUT.pdf --random N,D,NUMBER [--sources 1,3]
+//                               a worksheet with its answer key, no window
 //   --help, --version, --lang ru|en
 struct CommandLine {
     QString file;
     QString protocolFile;
     std::optional<RandomGraphId> randomGraph;
     bool protocol = false; // the protocol is asked for, of a file or a random graph
+    QString worksheetFile; // where the worksheet goes, when one is asked for
+    QString sources;       // --sources as given; checked against the graph
     // The two names as they were given, byte for byte: a name that is not
     // valid in the locale's encoding still opens.
     QByteArray fileBytes;
@@ -53,3 +58,7 @@ int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err);
 // The same for a numbered random graph, first written to the next free
 // randomK.txt in the current folder.
 int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err);
+
+// Writes the worksheet the command line asks for. On an error, writes the
+// message to `err` and returns its code (64 for bad sources); else 0.
+int WriteWorksheetFile(const CommandLine& line, std::FILE* err);

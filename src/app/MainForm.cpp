@@ -176,6 +176,7 @@ void TfrmMain::render()
         .canStepBack = lesson_->history().canStepBack(),
         .timerRunning = autoRun_->running(),
         .questionOpen = prediction_->questionOpen() && !prediction_->choosing(),
+        .predicting = prediction_->enabled(),
     };
     const CommandState commands = CommandsFor(facts);
     actions_->render(commands, facts.timerRunning);

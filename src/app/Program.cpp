@@ -12,7 +12,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 
 namespace {
@@ -50,9 +52,18 @@ namespace {
 // with no window and no display.
 int RunWithoutWindow(int argc, char* argv[], const QString& language)
 {
-    QCoreApplication app(argc, argv);
+    // Text on a worksheet's pages needs fonts, and fonts a GUI application,
+    // here one without a screen.
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const bool pages = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument == QLatin1String("--worksheet") || argument.startsWith(QLatin1String("--worksheet="));
+    });
+    if (pages)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        pages ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     Language::apply(language);
-    const CommandLine line = CommandLineWords::parse(ArgumentsOf(argc, argv), RawArgumentsOf(argc, argv));
+    const CommandLine line = CommandLineWords::parse(arguments, RawArgumentsOf(argc, argv));
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(line.error));
         return 64; // a usage error, as sysexits names it
@@ -62,6 +73,8 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
             line.help ? line.helpText.toLocal8Bit() : QByteArrayLiteral("bfs-tutor " BFS_TUTOR_VERSION "\n");
         return WriteAll(text, stdout, stderr);
     }
+    if (!line.worksheetFile.isEmpty())
+        return WriteWorksheetFile(line, stderr);
     if (line.randomGraph)
         return WriteRandomProtocol(*line.randomGraph, stdout, stderr);
     return WriteProtocol(line.protocolFileBytes, stdout, stderr);
@@ -77,7 +90,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     SettingsFile settingsFile = InspectSettingsFile(SettingsFilePath());
     const StoredSettings stored = LoadSettings(settingsFile);
     const QString language = Language::isKnown(line.language) ? line.language : stored.language;
-    if (!line.error.isEmpty() || line.help || line.version || line.protocol)
+    if (!line.error.isEmpty() || line.help || line.version || line.protocol || !line.worksheetFile.isEmpty())
         return RunWithoutWindow(argc, argv, language);
 
     if (!HasDisplay()) {

@@ -165,10 +165,10 @@ Score ScoreOf(const std::map<int, ProtocolAnswer>& answers, int lastStep)
 }
 
 std::string FormatProtocol(const StepHistory& history, const std::map<int, ProtocolAnswer>* answers,
-                           ProtocolForm form, const RandomGraphId* randomGraph)
+                           ProtocolForm form, const RandomGraphId* randomGraph, std::optional<int> upToStep)
 {
     StepHistory whole = history;
-    whole.goTo(whole.totalSteps());
+    whole.goTo(upToStep.value_or(whole.totalSteps()));
     CsvWriter csv(form);
     csv << std::vector<std::string>{"step", "kind", "source", "vertex", "from", "skipped", "queue", "radius",
                                     "diameter"};

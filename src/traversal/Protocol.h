@@ -76,5 +76,8 @@ enum class ProtocolForm { Standard, RussianSpreadsheet };
 // score,asked,right,right_later,shown,wrong.
 // A numbered random graph is named at the very end, after a blank row:
 // graph,vertices,density,number then random,n,density,number.
+// With `upToStep`, only the steps up to it (in prediction mode, so that the
+// protocol answers no question not yet asked).
 std::string FormatProtocol(const StepHistory& history, const std::map<int, ProtocolAnswer>* answers = nullptr,
-                           ProtocolForm form = ProtocolForm::Standard, const RandomGraphId* randomGraph = nullptr);
+                           ProtocolForm form = ProtocolForm::Standard, const RandomGraphId* randomGraph = nullptr,
+                           std::optional<int> upToStep = std::nullopt);

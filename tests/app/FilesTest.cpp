@@ -437,22 +437,16 @@ TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
     QTest::keyClick(field, Qt::Key_Return);
     prompts.saveAnswers.push_back(path(QStringLiteral("p.csv")));
     window->actions().saveProtocol->trigger();
-    // The whole run, with the one answer given.
+    // Up to where the lesson is: the later rows would answer the questions to come.
     EXPECT_EQ(ReadAll(path(QStringLiteral("p.csv"))),
               "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict,tries,level,level_verdict,"
               "level_tries,vertex_level,parent\r\n"
               "1,start,1,,,,1,,,,,,,,,,\r\n"
               "2,discover,1,2,1,,1 2,,,2,right,1,2,right-later,2,1,1\r\n"
-              "3,dequeue,1,1,,,2,,,,,,,,,,\r\n"
-              "4,dequeue,1,2,,1,,1,,,,,,,,,\r\n"
-              "5,start,2,,,,2,,,,,,,,,,\r\n"
-              "6,discover,2,1,2,,2 1,,,,,,,,,1,2\r\n"
-              "7,dequeue,2,2,,,1,,,,,,,,,,\r\n"
-              "8,dequeue,2,1,,2,,1,,,,,,,,,\r\n"
-              "9,finish,,,,,,,1,,,,,,,,\r\n"
               "\r\nscore,asked,right,right_later,shown,wrong\r\n"
               "discoveries,1,1,0,0,0\r\ndequeues,0,0,0,0,0\r\nlevels,1,0,1,0,0\r\nradii,0,0,0,0,0\r\n"
               "diameter,0,0,0,0,0\r\n");
+    EXPECT_FALSE(window->actions().saveWorksheet->isEnabled()) << "no answer key in prediction mode";
 }
 
 struct ProcessCase {

@@ -29,28 +29,34 @@ TEST_P(CommandStateTest, FollowsTheLesson)
     EXPECT_EQ(got.restart, c.expected.restart);
     EXPECT_EQ(got.graphCommands, c.expected.graphCommands);
     EXPECT_EQ(got.headLeaves, c.expected.headLeaves);
+    EXPECT_EQ(got.answerKey, c.expected.answerKey);
 }
 
-// Columns: step, auto, back, end, finish, go to, restart, graph, head leaves.
+// Columns: step, auto, back, end, finish, go to, restart, graph, head leaves,
+// answer key.
 INSTANTIATE_TEST_SUITE_P(
     Moments, CommandStateTest,
     testing::Values(
         StateCase{"no_graph", {}, {}},
-        StateCase{"loaded", {.hasGraph = true}, {true, true, false, true, true, true, false, true, false}},
-        StateCase{"midway", {.hasGraph = true, .canStepBack = true}, {true, true, true, true, true, true, true, true, false}},
+        StateCase{"loaded", {.hasGraph = true}, {true, true, false, true, true, true, false, true, false, true}},
+        StateCase{"midway", {.hasGraph = true, .canStepBack = true}, {true, true, true, true, true, true, true, true, false, true}},
         StateCase{"finished",
                   {.hasGraph = true, .finished = true, .canStepBack = true},
-                  {false, false, true, false, false, true, true, true, false}},
+                  {false, false, true, false, false, true, true, true, false, true}},
         StateCase{"timer_running",
                   {.hasGraph = true, .canStepBack = true, .timerRunning = true},
-                  {true, true, true, true, true, true, true, true, false}},
+                  {true, true, true, true, true, true, true, true, false, true}},
         // A timer can only be stopped at the finish, never started.
         StateCase{"finished_while_the_timer_runs",
                   {.hasGraph = true, .finished = true, .canStepBack = true, .timerRunning = true},
-                  {false, true, true, false, false, true, true, true, false}},
+                  {false, true, true, false, false, true, true, true, false, true}},
+        // Prediction mode keeps the answer key away, question open or not.
         StateCase{"question_open",
-                  {.hasGraph = true, .canStepBack = true, .questionOpen = true},
-                  {true, true, true, true, true, true, true, true, true}}),
+                  {.hasGraph = true, .canStepBack = true, .questionOpen = true, .predicting = true},
+                  {true, true, true, true, true, true, true, true, true, false}},
+        StateCase{"predicting_between_questions",
+                  {.hasGraph = true, .canStepBack = true, .predicting = true},
+                  {true, true, true, true, true, true, true, true, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -217,6 +217,12 @@ SaveTarget DocumentCommands::askFileToSave(const QString& startName, const QStri
     return target;
 }
 
+std::optional<int> DocumentCommands::askNumber(const QString& caption, const QString& label, int minimum, int maximum,
+                                               int value)
+{
+    return runner_.prompts().askNumber(&runner_.window(), caption, label, minimum, maximum, value);
+}
+
 bool DocumentCommands::saveGraphAs()
 {
     const QString shown = FormWording::graphTitle(lesson_.title());

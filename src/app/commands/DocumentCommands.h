@@ -51,6 +51,7 @@ public:
 
     // The save dialog, starting where the last file was saved.
     SaveTarget askFileToSave(const QString& startName, const QString& filter, const QString& suffix);
+    std::optional<int> askNumber(const QString& caption, const QString& label, int minimum, int maximum, int value);
 
     RandomEngine& random() { return random_; }
     // Where the open dialog starts, remembered between runs.

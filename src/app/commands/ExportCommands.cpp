@@ -12,6 +12,7 @@
 #include "Protocol.h"
 #include "QueueStrip.h"
 #include "ViewOptions.h"
+#include "WorksheetPdf.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -82,6 +83,21 @@ void ExportCommands::copy(const QString& selectedText)
         QGuiApplication::clipboard()->setText(selectedText);
 }
 
+void ExportCommands::saveWorksheet()
+{
+    const StepHistory& history = lesson_.history();
+    const auto source = documents_.askNumber(PromptWording::worksheetCaption(), PromptWording::worksheetSource(), 1,
+                                             history.state().VertexCount, 1);
+    if (!source)
+        return;
+    const SaveTarget target = documents_.askFileToSave(PromptWording::defaultWorksheetName(),
+                                                       PromptWording::worksheetFilter(), QStringLiteral("pdf"));
+    if (target.path.isEmpty())
+        return;
+    SaveAtomically(target.path, WorksheetPdf::write({history, FormWording::graphTitle(lesson_.title()), {*source},
+                                                     lesson_.title().randomGraph}));
+}
+
 void ExportCommands::saveProtocol()
 {
     const SaveTarget target = documents_.askFileToSave(PromptWording::defaultProtocolName(),
@@ -92,7 +108,12 @@ void ExportCommands::saveProtocol()
     const std::map<int, ProtocolAnswer>& answers = prediction_.records();
     const ProtocolForm form = target.filter == 1 ? ProtocolForm::RussianSpreadsheet : ProtocolForm::Standard;
     const std::optional<RandomGraphId>& randomGraph = lesson_.title().randomGraph;
+    // In prediction mode the rows stop where the lesson is: the rest would
+    // answer the questions still to come.
+    const std::optional<int> upToStep =
+        prediction_.enabled() ? std::optional<int>(lesson_.history().step()) : std::nullopt;
     SaveAtomically(target.path, QByteArray::fromStdString(FormatProtocol(lesson_.history(),
                                                                          withAnswers ? &answers : nullptr, form,
-                                                                         randomGraph ? &*randomGraph : nullptr)));
+                                                                         randomGraph ? &*randomGraph : nullptr,
+                                                                         upToStep)));
 }

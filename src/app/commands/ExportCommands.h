@@ -20,6 +20,8 @@ public:
     // Copies `selectedText`, or the picture when it is empty.
     void copy(const QString& selectedText);
     void saveProtocol();
+    // Asks for the source and the file, and writes the worksheet of the graph.
+    void saveWorksheet();
 
     QImage picture(bool withStrip) const;
 

@@ -46,6 +46,7 @@ void MainActions::createFileMenu(QMenuBar& menuBar)
     savePicture = add(fileMenu, {}, [&exports] { exports.savePicture(false); });
     savePictureWithQueue = add(fileMenu, {}, [&exports] { exports.savePicture(true); });
     saveProtocol = add(fileMenu, {}, [&exports] { exports.saveProtocol(); });
+    saveWorksheet = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_P)}, [&exports] { exports.saveWorksheet(); });
     fileMenu->addSeparator();
     exit = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, commands_.window.exit);
 }
@@ -143,6 +144,7 @@ void MainActions::retranslate()
     savePicture->setText(tr("Сохранить &рисунок…"));
     savePictureWithQueue->setText(tr("Сохранить рисунок с &очередью…"));
     saveProtocol->setText(tr("Сохранить п&ротокол…"));
+    saveWorksheet->setText(tr("Рабочий &лист (PDF)…"));
     exit->setText(tr("В&ыход"));
 
     editMenu->setTitle(tr("&Правка"));
@@ -223,6 +225,7 @@ void MainActions::render(const CommandState& state, bool timerRunning)
     restart->setEnabled(state.restart);
     goToTraversal->setEnabled(state.goToTraversal);
     headLeaves->setEnabled(state.headLeaves);
+    saveWorksheet->setEnabled(state.answerKey);
 
     const ViewOptions& options = commands_.options;
     for (auto [action, on] : {std::pair{showPanel, options.panelShown()}, {showHints, options.hintsShown()},

@@ -71,6 +71,7 @@ public:
     QAction* savePicture;
     QAction* savePictureWithQueue;
     QAction* saveProtocol;
+    QAction* saveWorksheet;
     QAction* exit;
     QAction* newGraph;
     QAction* editEdges;

@@ -13,5 +13,6 @@ CommandState CommandsFor(const LessonFacts& facts)
         .restart = facts.canStepBack,
         .graphCommands = facts.hasGraph,
         .headLeaves = facts.questionOpen,
+        .answerKey = facts.hasGraph && !facts.predicting,
     };
 }

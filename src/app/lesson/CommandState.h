@@ -9,6 +9,7 @@ struct LessonFacts {
     bool canStepBack = false;
     bool timerRunning = false;
     bool questionOpen = false;
+    bool predicting = false; // prediction mode is on
 
     bool operator==(const LessonFacts&) const = default;
 };
@@ -23,6 +24,7 @@ struct CommandState {
     bool restart = false;
     bool graphCommands = false; // save, pictures, protocol, copy, edits of the graph
     bool headLeaves = false;    // an answer to the open question
+    bool answerKey = false;     // the worksheet, whose key answers every question
 
     bool operator==(const CommandState&) const = default;
 };

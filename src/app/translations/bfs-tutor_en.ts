@@ -80,8 +80,48 @@
         <translation>n,d,number</translation>
     </message>
     <message>
-        <source>--random задаётся вместе с --protocol.</source>
-        <translation>--random is given together with --protocol.</translation>
+        <source>Записать рабочий лист (PDF, A4) с ключом ответов для графа из файла (или --random), без окна.</source>
+        <translation>Write a worksheet (PDF, A4) with its answer key for the graph in the file (or --random), without a window.</translation>
+    </message>
+    <message>
+        <source>лист.pdf</source>
+        <translation>sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Для --worksheet: вершины, из которых делать обход, через запятую (по умолчанию 1).</source>
+        <translation>For --worksheet: the vertices to traverse from, separated by commas (1 by default).</translation>
+    </message>
+    <message>
+        <source>1,3</source>
+        <translation>1,3</translation>
+    </message>
+    <message>
+        <source>--random задаётся вместе с --protocol или --worksheet.</source>
+        <translation>--random is given together with --protocol or --worksheet.</translation>
+    </message>
+    <message>
+        <source>Не задан файл для --worksheet.</source>
+        <translation>No file given for --worksheet.</translation>
+    </message>
+    <message>
+        <source>--protocol и --worksheet задаются по отдельности.</source>
+        <translation>--protocol and --worksheet are given separately.</translation>
+    </message>
+    <message>
+        <source>--sources задаётся вместе с --worksheet.</source>
+        <translation>--sources is given together with --worksheet.</translation>
+    </message>
+    <message>
+        <source>Лишний операнд «%1»: граф задан в --random.</source>
+        <translation>Extra operand “%1”: the graph is given by --random.</translation>
+    </message>
+    <message>
+        <source>Для --worksheet нужен файл графа (или --random).</source>
+        <translation>--worksheet needs a graph file (or --random).</translation>
+    </message>
+    <message>
+        <source>В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.</source>
+        <translation>--sources: invalid vertex “%1”: distinct numbers from 1 to %2 are needed.</translation>
     </message>
 </context>
 <context>
@@ -633,6 +673,10 @@ Graph diameter: %1</translation>
         <source>Случайный граф по &amp;номеру…</source>
         <translation>Random graph by &amp;number…</translation>
     </message>
+    <message>
+        <source>Рабочий &amp;лист (PDF)…</source>
+        <translation>&amp;Worksheet (PDF)…</translation>
+    </message>
 </context>
 <context>
     <name>PromptWording</name>
@@ -741,6 +785,22 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Номер графа (у всех, кто введёт его, граф тот же):</source>
         <translation>Graph number (everyone who enters it gets the same graph):</translation>
+    </message>
+    <message>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Из какой вершины обход на листе?</source>
+        <translation>Traverse from which vertex on the worksheet?</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>рабочий лист.pdf</source>
+        <translation>worksheet.pdf</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1232,97 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source> Очередь пуста: радиус вершины %1 равен %2 — вершина %3 одна из самых дальних.</source>
         <translation> The queue is empty: the radius of vertex %1 is %2 — vertex %3 is one of the farthest.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>стр. %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Вершина</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Родитель</source>
+        <translation>Parent</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Очередь после шага</source>
+        <translation>Queue after the step</translation>
+    </message>
+    <message>
+        <source>Списки смежности (соседи по порядку):</source>
+        <translation>Adjacency lists (neighbours in order):</translation>
+    </message>
+    <message>
+        <source>Рёбра в порядке файла: %1.</source>
+        <translation>Edges in file order: %1.</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Обход в ширину — рабочий лист: %1</source>
+        <translation>Breadth-first search — worksheet: %1</translation>
+    </message>
+    <message>
+        <source> (случайный граф № %1: %2 вершин, плотность %3 %)</source>
+        <translation> (random graph No. %1: %2 vertices, density %3 %)</translation>
+    </message>
+    <message>
+        <source>bfs-tutor %1 · %2%3 · %4</source>
+        <translation>bfs-tutor %1 · %2%3 · %4</translation>
+    </message>
+    <message>
+        <source>Обход в ширину — рабочий лист</source>
+        <translation>Breadth-first search — worksheet</translation>
+    </message>
+    <message>
+        <source>Граф: %1%2 — вершин: %3, рёбер: %4.</source>
+        <translation>Graph: %1%2 — vertices: %3, edges: %4.</translation>
+    </message>
+    <message>
+        <source>Сделайте обход в ширину из каждой указанной вершины. Соседей берите в порядке списков смежности. Запишите вершины в порядке обнаружения (с уровнем и родителем) и очередь после каждого шага: шаг — это постановка вершины в очередь или уход головы из очереди.</source>
+        <translation>Do a breadth-first search from each vertex given. Take the neighbours in the order of the adjacency lists. Write down the vertices in the order they are discovered (with level and parent) and the queue after each step: a step puts a vertex into the queue or lets the head leave it.</translation>
+    </message>
+    <message>
+        <source>Обход из вершины %1</source>
+        <translation>Traversal from vertex %1</translation>
+    </message>
+    <message>
+        <source>Радиус (эксцентриситет) вершины %1: ______</source>
+        <translation>Radius (eccentricity) of vertex %1: ______</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Радиус (эксцентриситет) вершины %1: %2.</source>
+        <translation>Radius (eccentricity) of vertex %1: %2.</translation>
+    </message>
+    <message>
+        <source>Ответы: обход из вершины %1</source>
+        <translation>Answers: traversal from vertex %1</translation>
     </message>
 </context>
 </TS>

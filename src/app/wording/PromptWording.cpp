@@ -53,6 +53,26 @@ QString PromptWording::numberedRandomNumber()
     return tr("Номер графа (у всех, кто введёт его, граф тот же):");
 }
 
+QString PromptWording::worksheetCaption()
+{
+    return tr("Рабочий лист");
+}
+
+QString PromptWording::worksheetSource()
+{
+    return tr("Из какой вершины обход на листе?");
+}
+
+QString PromptWording::worksheetFilter()
+{
+    return tr("Документы PDF (*.pdf)");
+}
+
+QString PromptWording::defaultWorksheetName()
+{
+    return tr("рабочий лист.pdf");
+}
+
 QString PromptWording::aboutCaption()
 {
     return tr("О программе");

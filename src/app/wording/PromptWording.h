@@ -34,4 +34,8 @@ public:
     static QString defaultGraphName();
     static QString defaultPictureName();
     static QString defaultProtocolName();
+    static QString worksheetCaption();
+    static QString worksheetSource();
+    static QString worksheetFilter();
+    static QString defaultWorksheetName();
 };

@@ -1,0 +1,248 @@
+#include "WorksheetPdf.h"
+
+#include "FormGeometry.h"
+#include "GraphPicture.h"
+#include "MomentPicture.h"
+#include "StepWording.h"
+#include "Worksheet.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// Points on an A4 page; the writer works at 72 dots per inch.
+constexpr int Margin = 48;
+constexpr int FooterHeight = 24;
+constexpr int TableGap = 24;
+
+QString Numbers(const std::vector<int>& numbers, const QString& separator)
+{
+    QStringList items;
+    for (int number : numbers)
+        items << QString::number(number);
+    return items.join(separator);
+}
+
+class Pages {
+public:
+    Pages(QPdfWriter& writer, QString footer)
+        : writer_(writer)
+        , painter_(&writer)
+        , footer_(std::move(footer))
+    {
+        page_ = painter_.viewport().adjusted(Margin, Margin, -Margin, -Margin - FooterHeight);
+        y_ = page_.top();
+        drawFooter();
+    }
+
+    QPainter& painter() { return painter_; }
+    QRect page() const { return page_; }
+    int y() const { return y_; }
+    void moveDown(int by) { y_ += by; }
+
+    void newPage()
+    {
+        writer_.newPage();
+        ++number_;
+        y_ = page_.top();
+        drawFooter();
+    }
+
+    // A paragraph across the page, word-wrapped.
+    void text(const QString& text, int pointSize = 10, bool bold = false)
+    {
+        QFont font = painter_.font();
+        font.setPointSize(pointSize);
+        font.setBold(bold);
+        painter_.setFont(font);
+        const QRect room(page_.left(), y_, page_.width(), page_.bottom() - y_);
+        const QRect used = painter_.boundingRect(room, Qt::TextWordWrap, text);
+        if (used.bottom() > page_.bottom() && y_ > page_.top()) {
+            newPage();
+            this->text(text, pointSize, bold);
+            return;
+        }
+        painter_.drawText(room, Qt::TextWordWrap, text);
+        y_ += used.height() + pointSize / 2;
+    }
+
+private:
+    void drawFooter()
+    {
+        QFont font = painter_.font();
+        font.setPointSize(8);
+        font.setBold(false);
+        painter_.setFont(font);
+        const QRect footer(page_.left(), page_.bottom() + FooterHeight / 2, page_.width(), FooterHeight);
+        painter_.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter, footer_);
+        painter_.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, WorksheetPdf::tr("стр. %1").arg(number_));
+    }
+
+    QPdfWriter& writer_;
+    QPainter painter_;
+    QString footer_;
+    QRect page_;
+    int y_ = 0;
+    int number_ = 1;
+};
+
+// A ruled table of `rows` rows under its header, at the top left `at`;
+// cells[r][c] may be missing (an empty cell). Returns its height.
+int DrawTable(QPainter& painter, QPoint at, const std::vector<int>& widths, const QStringList& header,
+              const std::vector<QStringList>& cells, int rows, int rowHeight)
+{
+    QFont font = painter.font();
+    font.setPointSize(std::min(9, rowHeight * 2 / 3));
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0.5));
+    int x = at.x();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        for (int r = 0; r <= rows; ++r) {
+            const QRect cell(x, at.y() + r * rowHeight, widths[c], rowHeight);
+            painter.drawRect(cell);
+            const QString text = r == 0 ? header.value(int(c))
+                                        : (std::size_t(r - 1) < cells.size() ? cells[r - 1].value(int(c)) : QString());
+            QFont cellFont = font;
+            cellFont.setBold(r == 0);
+            painter.setFont(cellFont);
+            painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        }
+        x += widths[c];
+    }
+    return (rows + 1) * rowHeight;
+}
+
+// The two tables of one traversal, side by side; with `key`, filled in.
+void DrawTraversalTables(Pages& pages, int vertexCount, const TraversalKey& traversal, bool filled)
+{
+    const int discoveryRows = vertexCount;
+    const int queueRows = 2 * vertexCount;
+    const int rowHeight = std::clamp((pages.page().bottom() - pages.y()) / (queueRows + 1), 10, 18);
+    std::vector<QStringList> found;
+    std::vector<QStringList> queues;
+    if (filled) {
+        for (std::size_t i = 0; i < traversal.Found.size(); ++i) {
+            const FoundVertex& v = traversal.Found[i];
+            found.push_back({QString::number(i + 1), QString::number(v.Vertex), QString::number(v.Level),
+                             v.Parent ? QString::number(v.Parent) : QStringLiteral("—")});
+        }
+        for (std::size_t i = 0; i < traversal.QueueAfterStep.size(); ++i) {
+            const std::vector<int>& queue = traversal.QueueAfterStep[i];
+            queues.push_back({QString::number(i + 1), queue.empty() ? WorksheetPdf::tr("пусто")
+                                                                     : Numbers(queue, QStringLiteral(" "))});
+        }
+    } else {
+        for (int i = 1; i <= discoveryRows; ++i)
+            found.push_back({QString::number(i)});
+        for (int i = 1; i <= queueRows; ++i)
+            queues.push_back({QString::number(i)});
+    }
+    const int left = pages.page().left();
+    const std::vector<int> foundWidths = {36, 64, 64, 64};
+    DrawTable(pages.painter(), {left, pages.y()}, foundWidths,
+              {WorksheetPdf::tr("№"), WorksheetPdf::tr("Вершина"), WorksheetPdf::tr("Уровень"),
+               WorksheetPdf::tr("Родитель")},
+              found, discoveryRows, rowHeight);
+    const int queueLeft = left + 36 + 3 * 64 + TableGap;
+    const int height = DrawTable(pages.painter(), {queueLeft, pages.y()}, {40, pages.page().right() - queueLeft - 40},
+                                 {WorksheetPdf::tr("Шаг"), WorksheetPdf::tr("Очередь после шага")}, queues,
+                                 queueRows, rowHeight);
+    pages.moveDown(height + TableGap);
+}
+
+void DrawGraphPage(Pages& pages, const WorksheetRequest& request)
+{
+    const StepHistory& history = request.history;
+    const GraphState& graph = history.state();
+    StepHistory start = history;
+    start.goTo(0);
+    QImage picture = NewCanvas(FormGeometry::PictureSize, 2.0);
+    PaintMoment(picture, start);
+    const int side = std::min(pages.page().width() * 3 / 5, 320);
+    pages.painter().drawImage(QRect(pages.page().left(), pages.y(), side, side), picture);
+
+    QStringList edges;
+    for (int e = 1; e <= graph.EdgeCount; ++e)
+        edges << QStringLiteral("%1–%2").arg(graph.Edges[e].U).arg(graph.Edges[e].V);
+    QStringList lists;
+    for (int v = 1; v <= graph.VertexCount; ++v) {
+        std::vector<int> neighbours;
+        for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[v][slot] > 0; ++slot)
+            neighbours.push_back(graph.Adjacency[v][slot]);
+        lists << QStringLiteral("%1: %2").arg(v).arg(Numbers(neighbours, QStringLiteral(", ")));
+    }
+    QPainter& painter = pages.painter();
+    QFont font = painter.font();
+    font.setPointSize(8);
+    font.setBold(false);
+    painter.setFont(font);
+    const QRect listRoom(pages.page().left() + side + 12, pages.y(), pages.page().width() - side - 12, side);
+    painter.drawText(listRoom, Qt::TextWordWrap,
+                     WorksheetPdf::tr("Списки смежности (соседи по порядку):") + QLatin1Char('\n')
+                         + lists.join(QLatin1Char('\n')));
+    pages.moveDown(side + 8);
+    pages.text(WorksheetPdf::tr("Рёбра в порядке файла: %1.")
+                   .arg(edges.isEmpty() ? WorksheetPdf::tr("нет") : edges.join(QStringLiteral(", "))),
+               9);
+}
+
+} // namespace
+
+QByteArray WorksheetPdf::write(const WorksheetRequest& request)
+{
+    const StepHistory& history = request.history;
+    const GraphState& graph = history.state();
+    const WorksheetKey key = MakeWorksheetKey(history, request.sources);
+
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(tr("Обход в ширину — рабочий лист: %1").arg(request.graphName));
+    writer.setCreator(QStringLiteral("bfs-tutor " BFS_TUTOR_VERSION));
+    const QString numbered = request.randomGraph
+                                 ? tr(" (случайный граф № %1: %2 вершин, плотность %3 %)")
+                                       .arg(request.randomGraph->Number)
+                                       .arg(request.randomGraph->VertexCount)
+                                       .arg(request.randomGraph->Density)
+                                 : QString();
+    Pages pages(writer, tr("bfs-tutor %1 · %2%3 · %4")
+                            .arg(QStringLiteral(BFS_TUTOR_VERSION), request.graphName, numbered,
+                                 QLocale().toString(request.date, QLocale::ShortFormat)));
+
+    pages.text(tr("Обход в ширину — рабочий лист"), 16, true);
+    pages.text(tr("Граф: %1%2 — вершин: %3, рёбер: %4.")
+                   .arg(request.graphName, numbered)
+                   .arg(graph.VertexCount)
+                   .arg(graph.EdgeCount));
+    DrawGraphPage(pages, request);
+    pages.text(tr("Сделайте обход в ширину из каждой указанной вершины. Соседей берите в порядке списков смежности. "
+                  "Запишите вершины в порядке обнаружения (с уровнем и родителем) и очередь после каждого шага: "
+                  "шаг — это постановка вершины в очередь или уход головы из очереди."),
+               9);
+    for (const TraversalKey& traversal : key.Traversals) {
+        pages.newPage();
+        pages.text(tr("Обход из вершины %1").arg(traversal.Source), 12, true);
+        DrawTraversalTables(pages, graph.VertexCount, traversal, false);
+        pages.text(tr("Радиус (эксцентриситет) вершины %1: ______").arg(traversal.Source));
+    }
+
+    pages.newPage();
+    pages.text(tr("Ответы"), 16, true);
+    for (const TraversalKey& traversal : key.Traversals)
+        pages.text(tr("Радиус (эксцентриситет) вершины %1: %2.").arg(traversal.Source).arg(traversal.Radius));
+    for (const QString& fact : StepWording::finishSummary(key.Summary))
+        pages.text(fact, 9);
+    for (const TraversalKey& traversal : key.Traversals) {
+        pages.newPage();
+        pages.text(tr("Ответы: обход из вершины %1").arg(traversal.Source), 12, true);
+        DrawTraversalTables(pages, graph.VertexCount, traversal, true);
+    }
+    pages.painter().end();
+    return pdf;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "RandomGraph.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class StepHistory;
+
+// What a worksheet is made from: the graph (in the history, at any step),
+// its name, the sources to ask about, and for a numbered random graph its
+// number.
+struct WorksheetRequest {
+    const StepHistory& history;
+    QString graphName;
+    std::vector<int> sources;
+    std::optional<RandomGraphId> randomGraph;
+    QDate date = QDate::currentDate();
+};
+
+// An A4 worksheet as PDF: the graph's picture, edge list and neighbour
+// lists; for each source empty tables to fill in (the order of discovery
+// with level and parent, and the queue after each step); then, from a page
+// of its own, the answer key: the same tables filled in, each traversal's
+// radius and what the whole run says about the diameter. The text is text,
+// in the language in use.
+class WorksheetPdf {
+    Q_DECLARE_TR_FUNCTIONS(WorksheetPdf)
+
+public:
+    static QByteArray write(const WorksheetRequest& request);
+};
