@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
-"$root/scripts/install-deps.sh" clang libclang-rt-14-dev desktop-file-utils appstream
+"$root/scripts/install-deps.sh" clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils
 export QT_QPA_PLATFORM=offscreen
 
 build() { # folder, cmake options...

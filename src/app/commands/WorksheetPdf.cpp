@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <numeric>
+
 namespace {
 
 // Points on an A4 page; the writer works at 72 dots per inch.
@@ -107,8 +109,14 @@ int DrawTable(QPainter& painter, QPoint at, const std::vector<int>& widths, cons
                                         : (std::size_t(r - 1) < cells.size() ? cells[r - 1].value(int(c)) : QString());
             QFont cellFont = font;
             cellFont.setBold(r == 0);
+            // A long queue gets a smaller font: every cell of the key is read whole.
+            const QRect room = cell.adjusted(4, 0, -4, 0);
+            const int width = QFontMetrics(cellFont, painter.device()).horizontalAdvance(text);
+            // (Measured on screen fonts' metrics: a tenth is kept spare.)
+            if (width > room.width() * 9 / 10)
+                cellFont.setPointSizeF(cellFont.pointSizeF() * room.width() * 9 / 10 / width);
             painter.setFont(cellFont);
-            painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+            painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, text);
         }
         x += widths[c];
     }
@@ -120,7 +128,9 @@ void DrawTraversalTables(Pages& pages, int vertexCount, const TraversalKey& trav
 {
     const int discoveryRows = vertexCount;
     const int queueRows = 2 * vertexCount;
-    const int rowHeight = std::clamp((pages.page().bottom() - pages.y()) / (queueRows + 1), 10, 18);
+    // Room is left under the tables for the line of the radius.
+    constexpr int RadiusLine = 32;
+    const int rowHeight = std::clamp((pages.page().bottom() - pages.y() - RadiusLine) / (queueRows + 1), 10, 18);
     std::vector<QStringList> found;
     std::vector<QStringList> queues;
     if (filled) {
@@ -132,7 +142,7 @@ void DrawTraversalTables(Pages& pages, int vertexCount, const TraversalKey& trav
         for (std::size_t i = 0; i < traversal.QueueAfterStep.size(); ++i) {
             const std::vector<int>& queue = traversal.QueueAfterStep[i];
             queues.push_back({QString::number(i + 1), queue.empty() ? WorksheetPdf::tr("пусто")
-                                                                     : Numbers(queue, QStringLiteral(" "))});
+                                                                     : Numbers(queue, QStringLiteral(", "))});
         }
     } else {
         for (int i = 1; i <= discoveryRows; ++i)
@@ -141,12 +151,12 @@ void DrawTraversalTables(Pages& pages, int vertexCount, const TraversalKey& trav
             queues.push_back({QString::number(i)});
     }
     const int left = pages.page().left();
-    const std::vector<int> foundWidths = {36, 64, 64, 64};
+    const std::vector<int> foundWidths = {30, 56, 56, 60};
     DrawTable(pages.painter(), {left, pages.y()}, foundWidths,
               {WorksheetPdf::tr("№"), WorksheetPdf::tr("Вершина"), WorksheetPdf::tr("Уровень"),
                WorksheetPdf::tr("Родитель")},
               found, discoveryRows, rowHeight);
-    const int queueLeft = left + 36 + 3 * 64 + TableGap;
+    const int queueLeft = left + std::accumulate(foundWidths.begin(), foundWidths.end(), 0) + TableGap;
     const int height = DrawTable(pages.painter(), {queueLeft, pages.y()}, {40, pages.page().right() - queueLeft - 40},
                                  {WorksheetPdf::tr("Шаг"), WorksheetPdf::tr("Очередь после шага")}, queues,
                                  queueRows, rowHeight);

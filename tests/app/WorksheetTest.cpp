@@ -1,0 +1,164 @@
+// The worksheet as a teacher gets it: a PDF whose text holds every cell of
+// the answer key, renders page by page, and is refused or never half
+// written when something is wrong.
+
+#include "GraphFile.h"
+#include "Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString errorOutput;
+};
+
+ProgramRun RunProgram(const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(BFS_TUTOR_PATH), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The text of the PDF, laid out as on the page; empty without pdftotext.
+QString PdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool HasLine(const QStringList& lines, const QString& pattern)
+{
+    const QRegularExpression expression(pattern);
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return expression.match(line).hasMatch(); });
+}
+
+struct SheetCase {
+    const char* name;
+    const char* file; // in the examples
+    QString sources;  // as given to --sources
+    std::vector<int> sourceList;
+
+    friend void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorksheetFileTest : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(WorksheetFileTest, HoldsEveryCellOfTheKeyAndRendersEveryPage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const SheetCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString graphFile = QStringLiteral(EXAMPLES_DIR "/") + QString::fromUtf8(c.file);
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("лист.pdf"));
+    const ProgramRun run = RunProgram({"--worksheet", pdf, graphFile, "--sources", c.sources}, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput.toStdString();
+
+    const QString text = PdfText(pdf);
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* heading : {"Обход в ширину — рабочий лист", "Списки смежности", "Очередь после шага", "Ответы"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+
+    // Every cell of the key, as the model has it, on the key's pages.
+    GraphState graph;
+    LoadGraph(graph, QFile::encodeName(graphFile).toStdString());
+    BuildAdjacency(graph);
+    StepHistory history;
+    history.reset(graph);
+    const WorksheetKey key = MakeWorksheetKey(history, c.sourceList);
+    const QString keyText = text.mid(text.indexOf(QStringLiteral("Ответы")));
+    for (const TraversalKey& traversal : key.Traversals) {
+        const QString page = keyText.mid(keyText.indexOf(QStringLiteral("Ответы: обход из вершины %1\n").arg(traversal.Source)));
+        const QStringList lines = page.left(page.indexOf(QLatin1Char('\f'))).split(QLatin1Char('\n'));
+        for (std::size_t i = 0; i < traversal.Found.size(); ++i) {
+            const FoundVertex& v = traversal.Found[i];
+            const QString parent = v.Parent ? QString::number(v.Parent) : QStringLiteral("—");
+            EXPECT_TRUE(HasLine(lines, QStringLiteral("^\\s*%1\\s+%2\\s+%3\\s+%4(\\s|$)").arg(i + 1).arg(v.Vertex).arg(v.Level).arg(parent)))
+                << "source " << traversal.Source << ", found #" << i + 1;
+        }
+        for (std::size_t step = 0; step < traversal.QueueAfterStep.size(); ++step) {
+            QStringList queue;
+            for (int vertex : traversal.QueueAfterStep[step])
+                queue << QString::number(vertex);
+            const QString cell = queue.isEmpty() ? QStringLiteral("пусто") : queue.join(QStringLiteral(", "));
+            EXPECT_TRUE(HasLine(lines, QStringLiteral("(^|\\s)%1\\s+%2\\s*$").arg(step + 1).arg(QRegularExpression::escape(cell))))
+                << "source " << traversal.Source << ", step " << step + 1 << ": " << cell.toStdString();
+        }
+        EXPECT_TRUE(keyText.contains(QStringLiteral("Радиус (эксцентриситет) вершины %1: %2.").arg(traversal.Source).arg(traversal.Radius)));
+    }
+    EXPECT_TRUE(keyText.contains(QStringLiteral("Диаметр (наибольший эксцентриситет): %1.").arg(key.Summary.Diameter)));
+    EXPECT_EQ(keyText.contains(QStringLiteral("Диаметр несвязного графа бесконечен")), key.Summary.Components > 1);
+
+    // The graph page, a page per source, the key's summary, a key page per source.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {"-r", "20", "-png", pdf, QDir(folder.path()).filePath("page")});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    EXPECT_EQ(render.exitCode(), 0);
+    EXPECT_EQ(QDir(folder.path()).entryList({"page*.png"}).size(), qsizetype(2 + 2 * c.sourceList.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, WorksheetFileTest,
+    testing::Values(SheetCase{"two_components", "two-components.txt", "1,4,7", {1, 4, 7}},
+                    SheetCase{"k20_every_source", "complete-20.txt",
+                              "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
+                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+                    SheetCase{"path_from_the_far_end", "path.txt", "6", {6}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    QStringList arguments; // OUT stands for the worksheet's path, EXAMPLES for the folder
+    int exitCode;
+    const char* message;
+
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorksheetRefusedTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(WorksheetRefusedTest, SaysWhyAndLeavesNoFile)
+{
+    const RefusedCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString out = QDir(folder.path()).filePath(QStringLiteral("w.pdf"));
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QStringLiteral("OUT"), out);
+    arguments.replaceInStrings(QStringLiteral("EXAMPLES"), QStringLiteral(EXAMPLES_DIR));
+    const ProgramRun run = RunProgram(arguments, folder.path());
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_TRUE(run.errorOutput.contains(QString::fromUtf8(c.message))) << run.errorOutput.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetRefusedTest,
+    testing::Values(
+        RefusedCase{"source_beyond_n", {"--worksheet", "OUT", "EXAMPLES/path.txt", "--sources", "7"}, 64, "вершина «7»"},
+        RefusedCase{"source_zero", {"--worksheet", "OUT", "EXAMPLES/path.txt", "--sources", "0"}, 64, "вершина «0»"},
+        RefusedCase{"repeated_source", {"--worksheet", "OUT", "EXAMPLES/path.txt", "--sources", "2,2"}, 64, "вершина «2»"},
+        RefusedCase{"empty_source", {"--worksheet", "OUT", "EXAMPLES/path.txt", "--sources", "1,,2"}, 64, "вершина «»"},
+        RefusedCase{"no_graph", {"--worksheet", "OUT"}, 64, "нужен файл графа"},
+        RefusedCase{"two_graphs", {"--worksheet", "OUT", "EXAMPLES/path.txt", "EXAMPLES/star.txt"}, 64, "только один файл"},
+        RefusedCase{"sources_alone", {"EXAMPLES/path.txt", "--sources", "1"}, 64, "--sources"},
+        RefusedCase{"missing_graph", {"--worksheet", "OUT", "nothing.txt"}, 2, "\"nothing.txt\" не найден"},
+        RefusedCase{"missing_folder", {"--worksheet", "/nonexistent/w.pdf", "EXAMPLES/path.txt"}, 3, "не найдена"},
+        RefusedCase{"bad_random", {"--worksheet", "OUT", "--random", "10,30,x"}, 64, "номер графа «x»"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
