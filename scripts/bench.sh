@@ -32,3 +32,10 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 echo "== the protocol of K20 from the command line, no window"
 ./bench/startup_bench ./bench/floor_probe 21 "bfs-tutor --protocol complete-20.txt" \
     ./bfs-tutor --protocol "$root/examples/complete-20.txt"
+
+echo "== the worksheet of K20 from all 20 sources, no window (goal: 3 times the floor)"
+sheet=$(mktemp -d)
+trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$sheet"' EXIT
+./bench/startup_bench ./bench/floor_probe 11 "bfs-tutor --worksheet (K20, 20 sources)" \
+    ./bfs-tutor --worksheet "$sheet/k20.pdf" "$root/examples/complete-20.txt" \
+    --sources 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20

@@ -422,6 +422,24 @@ TEST_F(FilesTest, ProtocolThroughTheMenuEqualsTheCommandLine)
     EXPECT_EQ(process.readAllStandardOutput().toStdString(), menu) << "no display needed, the same rows";
 }
 
+// The worksheet from the menu: the source asked first, then the file; a
+// cancelled question writes nothing.
+TEST_F(FilesTest, WorksheetFromTheMenu)
+{
+    load("4 1 2 2 3 3 4");
+    const std::size_t dialogs = prompts.dialogs.size();
+    window->actions().saveWorksheet->trigger(); // the source question is cancelled
+    EXPECT_EQ(prompts.dialogs.size(), dialogs);
+    prompts.numbers.push_back(3);
+    prompts.saveAnswers.push_back(path(QStringLiteral("лист.pdf")));
+    window->actions().saveWorksheet->trigger();
+    ASSERT_EQ(prompts.dialogs.size(), dialogs + 1);
+    EXPECT_TRUE(prompts.dialogs.back().filter.contains("*.pdf"));
+    const std::string pdf = ReadAll(path(QStringLiteral("лист.pdf")));
+    EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 10);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
 {
     load("2 1 2");

@@ -3,6 +3,7 @@
 #include "ViewOptions.h"
 #include "WindowFixture.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QSlider>
 
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -95,6 +97,21 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
     EXPECT_EQ(window->form().Radiuses->horizontalHeaderItem(0)->text(), "№ вершины");
     EXPECT_EQ(window->form().Radiuses->horizontalHeaderItem(1)->text(), "Радиус");
     EXPECT_EQ(window->form().Radiuses->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// A key bound to two actions does nothing at all in Qt: every key the
+// window's actions listen to belongs to one of them.
+TEST_F(WindowTest, NoTwoActionsShareAKey)
+{
+    std::map<QString, QString> owner;
+    for (const QAction* action : window->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString name = key.toString();
+            const auto [place, fresh] = owner.emplace(name, action->text());
+            EXPECT_TRUE(fresh) << name.toStdString() << ": " << place->second.toStdString() << " and "
+                               << action->text().toStdString();
+        }
+    EXPECT_GT(owner.size(), 20u);
 }
 
 TEST_F(WindowTest, EveryCaptionFitsItsControl)

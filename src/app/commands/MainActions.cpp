@@ -46,7 +46,7 @@ void MainActions::createFileMenu(QMenuBar& menuBar)
     savePicture = add(fileMenu, {}, [&exports] { exports.savePicture(false); });
     savePictureWithQueue = add(fileMenu, {}, [&exports] { exports.savePicture(true); });
     saveProtocol = add(fileMenu, {}, [&exports] { exports.saveProtocol(); });
-    saveWorksheet = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_P)}, [&exports] { exports.saveWorksheet(); });
+    saveWorksheet = add(fileMenu, {}, [&exports] { exports.saveWorksheet(); });
     fileMenu->addSeparator();
     exit = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, commands_.window.exit);
 }
