@@ -44,10 +44,11 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     std::optional<int> askNumber(QWidget*, const QString&, const QString&, int, int, int) override { return {}; }
-    QString chooseFileToSave(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    SaveTarget chooseFileToSave(QWidget*, const QString&, const QString&, const QString&, const QString&) override
     {
         return {};
     }
+    std::optional<RandomGraphFields> askRandomGraph(QWidget*, const RandomGraphFields&) override { return {}; }
     SaveChoice askToSaveChanges(QWidget*) override { return SaveChoice::Discard; }
     bool confirmLoseScore(QWidget*) override { return true; }
 };

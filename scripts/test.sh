@@ -32,5 +32,7 @@ echo "== fuzzers, briefly"
 "$root/scripts/fuzz.sh" 30
 
 echo "== whole program"
-build build -DCMAKE_BUILD_TYPE=Release
+# The benchmarks are built too (not run: scripts/bench.sh does that), so
+# that they keep up with the code they measure.
+build build -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
