@@ -8,12 +8,13 @@
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QLockFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
-#include <QSettings>
+#include <QLockFile>
+#include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -174,6 +175,12 @@ protected:
     QString path() const { return folder.filePath(QStringLiteral("bfs-tutor.ini")); }
 };
 
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -206,9 +213,7 @@ TEST_P(SettingsFileKindTest, IsReadAndWrittenWithoutWaiting)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SettingsFileKindTest,
-    testing::Values(
+const auto FileKinds = testing::Values(
         FileKindCase{"missing", [](const QString&) { return true; }, true, true},
         FileKindCase{"sound", [](const QString& p) { return WriteBytes(p, "speed=2000\n"); }, false, true},
         FileKindCase{"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
@@ -232,7 +237,48 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      true, false},
         FileKindCase{"damaged", [](const QString& p) { return WriteBytes(p, "[view\nspeed=\"2000\n\\x\"\n"); }, true,
-                     true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                     true, true});
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileKindTest, FileKinds,
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same things where a real start of the program looks for its settings:
+// `--protocol` answers at once and leaves them exactly as they were.
+class SettingsFileKindProcessTest : public SettingsFileKindTest {};
+
+TEST_P(SettingsFileKindProcessTest, TheProgramStartsAtOnceAndLeavesItAlone)
+{
+    const FileKindCase& c = GetParam();
+    ASSERT_TRUE(folder.isValid());
+    if (!c.make(path()))
+        GTEST_SKIP() << "cannot make it here";
+    const QFileInfo before(path());
+    const QByteArray bytes = before.isFile() && before.size() < (1 << 20) ? ReadFileBytes(path()) : QByteArray();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(BFS_TUTOR_PATH), {QStringLiteral("--protocol"), QStringLiteral(EXAMPLES_DIR "/path.txt")});
+    const bool ended = process.waitForFinished(10000);
+    if (!ended)
+        process.kill();
+    ASSERT_TRUE(ended) << "still running after 10 s";
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.readAllStandardOutput().endsWith(",finish,,,,,,,5,,\r\n"));
+    const QFileInfo after(path());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    if (!bytes.isEmpty()) {
+        EXPECT_EQ(ReadFileBytes(path()), bytes);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral(".bad"))) << "nothing was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileKindProcessTest, FileKinds,
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
