@@ -4,28 +4,31 @@
 
 #include <algorithm>
 
+TraversalKey TraversalSoFar(const StepHistory& history, int source)
+{
+    TraversalKey traversal{.Source = source, .Found = {{source, 0, 0}}, .QueueAfterStep = {}, .Radius = 0};
+    for (int step = 1; step <= history.step(); ++step) {
+        const StepOutcome& outcome = history.outcomeAt(step);
+        if (outcome.Kind == StepKind::Finish || outcome.Source != source)
+            continue;
+        const GraphState after = history.stateAt(step);
+        if (outcome.Kind == StepKind::Discovery)
+            traversal.Found.push_back({outcome.Discovered, after.Level[outcome.Discovered], outcome.From});
+        traversal.QueueAfterStep.emplace_back(after.Queue.begin() + 1,
+                                              after.Queue.begin() + 1 + std::clamp(after.QueueLength, 0, MaxVertices));
+        if (outcome.RadiusRecorded)
+            traversal.Radius = outcome.Radius;
+    }
+    return traversal;
+}
+
 WorksheetKey MakeWorksheetKey(const StepHistory& history, const std::vector<int>& sources)
 {
     StepHistory whole = history;
-    whole.goTo(0);
     whole.goTo(whole.totalSteps());
     WorksheetKey key;
-    for (int source : sources) {
-        TraversalKey traversal{.Source = source, .Found = {{source, 0, 0}}, .QueueAfterStep = {}, .Radius = 0};
-        for (int step = 1; step <= whole.step(); ++step) {
-            const StepOutcome& outcome = whole.outcomeAt(step);
-            if (outcome.Kind == StepKind::Finish || outcome.Source != source)
-                continue;
-            const GraphState after = whole.stateAt(step);
-            if (outcome.Kind == StepKind::Discovery)
-                traversal.Found.push_back({outcome.Discovered, after.Level[outcome.Discovered], outcome.From});
-            traversal.QueueAfterStep.emplace_back(after.Queue.begin() + 1,
-                                                  after.Queue.begin() + 1 + std::clamp(after.QueueLength, 0, MaxVertices));
-            if (outcome.RadiusRecorded)
-                traversal.Radius = outcome.Radius;
-        }
-        key.Traversals.push_back(std::move(traversal));
-    }
+    for (int source : sources)
+        key.Traversals.push_back(TraversalSoFar(whole, source));
     key.Summary = SummarizeRun(whole.state(), whole.recordedRadii());
     return key;
 }

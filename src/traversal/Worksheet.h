@@ -35,6 +35,10 @@ struct WorksheetKey {
 // `history` holds the loaded graph; the key is worked out on a copy.
 WorksheetKey MakeWorksheetKey(const StepHistory& history, const std::vector<int>& sources);
 
+// The traversal from `source` as far as the history has come: what it found
+// and the queue after each of its steps.
+TraversalKey TraversalSoFar(const StepHistory& history, int source);
+
 // "1,3": distinct vertices from 1 to vertexCount. On a bad list, nothing and
 // the bad entry in `bad` (empty for an empty entry).
 std::optional<std::vector<int>> SourcesFromText(const std::string& text, int vertexCount, std::string& bad);

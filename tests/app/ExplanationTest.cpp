@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTextBrowser>
 
 namespace {
@@ -251,6 +252,40 @@ TEST_F(WindowTest, DistinctColoursRepaintThePictureAndTheLegendNamesUnvisited)
     EXPECT_FALSE(window->options().distinctColours());
     EXPECT_EQ(window->form().im->canvas(), original);
     EXPECT_EQ(unvisitedSwatch(), LevelColor(0));
+}
+
+// At the end of each traversal the panel lists what it found: order,
+// vertex, level and parent; the next step takes the table away and a step
+// back brings the same one back.
+TEST_F(WindowTest, EachTraversalEndsWithATableOfWhatItFound)
+{
+    load("4 1 2 1 3 2 4");
+    const auto rows = [&] {
+        QStringList lines;
+        const QTableWidget& table = *window->panel().tblTraversal;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table.columnCount(); ++column)
+                cells << table.item(row, column)->text();
+            lines << cells.join(' ');
+        }
+        return lines;
+    };
+    window->navigation().toEndOfTraversal();
+    ASSERT_TRUE(window->panel().tblTraversal->isVisibleTo(&window->panel()));
+    EXPECT_EQ(window->panel().lblTraversalHeading->text(), "Итоги обхода из вершины 1");
+    const QStringList fromOne = {"1 1 0 —", "2 2 1 1", "3 3 1 1", "4 4 2 2"};
+    EXPECT_EQ(rows(), fromOne);
+
+    window->navigation().step();
+    EXPECT_FALSE(window->panel().tblTraversal->isVisibleTo(&window->panel())) << "the next traversal has begun";
+    window->navigation().stepBack();
+    EXPECT_TRUE(window->panel().tblTraversal->isVisibleTo(&window->panel()));
+    EXPECT_EQ(rows(), fromOne);
+
+    window->navigation().toFinish(); // the last traversal, from 4: 4, 2, 1, 3
+    EXPECT_EQ(window->panel().lblTraversalHeading->text(), "Итоги обхода из вершины 4");
+    EXPECT_EQ(rows(), (QStringList{"1 4 0 —", "2 2 1 4", "3 1 2 2", "4 3 3 1"}));
 }
 
 // The panel's paragraphs remember their heights; whatever came before, the

@@ -200,6 +200,26 @@
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>Итоги обхода из вершины %1</source>
+        <translation>What the traversal from vertex %1 found</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Вершина</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Родитель</source>
+        <translation>Parent</translation>
+    </message>
 </context>
 <context>
     <name>FormView</name>

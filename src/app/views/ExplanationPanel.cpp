@@ -8,13 +8,17 @@
 #include "QuestionBox.h"
 #include "StepWording.h"
 #include "ViewOptions.h"
+#include "Worksheet.h"
 #include "WrappedText.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -34,6 +38,22 @@ QLabel* NewHeading(QWidget* parent)
     bold.setBold(true);
     label->setFont(bold);
     return label;
+}
+
+// What the traversal just finished found: one row per vertex reached.
+QTableWidget* NewTraversalTable(QWidget* parent)
+{
+    auto* table = new QTableWidget(0, 4, parent);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    table->hide();
+    return table;
 }
 
 QScrollArea* NewScroll(QWidget* parent)
@@ -79,6 +99,10 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     lblSummary = new WrappedText(page);
     lblSummary->hide();
     layout->addWidget(lblSummary);
+    lblTraversalHeading = NewHeading(page);
+    layout->addWidget(lblTraversalHeading);
+    tblTraversal = NewTraversalTable(page);
+    layout->addWidget(tblTraversal);
     lblLogHeading = NewHeading(page);
     layout->addWidget(lblLogHeading);
     // A text view: a step appends its line without laying out the others,
@@ -93,6 +117,9 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     log->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(log, 1);
     log->setMinimumHeight(60);
+    // The newest line stays in view when the log's room changes too, as it
+    // does when the table of a traversal's end comes and goes above it.
+    connect(log->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ExplanationPanel::showNewestLogEntry);
     // The panel is exactly as tall as the form: what does not fit scrolls.
     auto* pageScroll = NewScroll(tabs);
     pageScroll->setWidget(page);
@@ -142,6 +169,7 @@ void ExplanationPanel::render()
     tabs->setTabText(ExplanationTab, tr("Пояснения"));
     tabs->setTabText(AlgorithmTab, tr("Алгоритм"));
     tabs->setTabText(LegendTab, tr("Легенда"));
+    tblTraversal->setHorizontalHeaderLabels({tr("№"), tr("Вершина"), tr("Уровень"), tr("Родитель")});
     questionBox->render();
     if (legend_)
         legend_->update();
@@ -183,8 +211,42 @@ void ExplanationPanel::showMoment()
             : QString();
     lblSummary->showText(summary);
     lblSummary->setVisible(!summary.isEmpty());
+    showTraversalFound();
     syncLog();
     renderTab(tabs->currentIndex());
+}
+
+// At the end of each traversal (and at the finish, for the last one), the
+// vertices it reached: order of discovery, level and parent.
+void ExplanationPanel::showTraversalFound()
+{
+    const StepHistory& history = lesson_.history();
+    const int step = history.step();
+    const bool ended = step > 0 && (history.outcomeAt(step).RadiusRecorded || history.finished());
+    lblTraversalHeading->setVisible(ended);
+    tblTraversal->setVisible(ended);
+    if (!ended) {
+        // Hidden, it keeps nothing of an earlier moment either.
+        lblTraversalHeading->clear();
+        tblTraversal->setRowCount(0);
+        return;
+    }
+    const TraversalKey traversal = TraversalSoFar(history, history.outcomeAt(step).Source);
+    lblTraversalHeading->setText(tr("Итоги обхода из вершины %1").arg(traversal.Source));
+    tblTraversal->setRowCount(int(traversal.Found.size()));
+    for (int row = 0; row < int(traversal.Found.size()); ++row) {
+        const FoundVertex& found = traversal.Found[std::size_t(row)];
+        const QStringList cells = {QString::number(row + 1), QString::number(found.Vertex),
+                                   QString::number(found.Level),
+                                   found.Parent ? QString::number(found.Parent) : QStringLiteral("—")};
+        for (int column = 0; column < cells.size(); ++column)
+            tblTraversal->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    tblTraversal->resizeRowsToContents();
+    int height = tblTraversal->horizontalHeader()->height() + 2 * tblTraversal->frameWidth();
+    for (int row = 0; row < tblTraversal->rowCount(); ++row)
+        height += tblTraversal->rowHeight(row);
+    tblTraversal->setFixedHeight(height);
 }
 
 void ExplanationPanel::showQuestion()
@@ -290,7 +352,9 @@ QString ExplanationPanel::selectedText() const
 
 void ExplanationPanel::showNewestLogEntry()
 {
-    // The last line at the bottom, whatever was shown before.
+    // The last line at the bottom, whatever was shown before; the log is laid
+    // out to its end first, as it may not be yet after many lines at once.
+    log->document()->documentLayout()->documentSize();
     QScrollBar* bar = log->verticalScrollBar();
     bar->setValue(bar->maximum());
 }

@@ -10,6 +10,7 @@ class QuestionBox;
 class QLabel;
 class QTextEdit;
 class QTabWidget;
+class QTableWidget;
 class ViewOptions;
 class WrappedText;
 
@@ -43,6 +44,8 @@ public:
     WrappedText* lblWhat;
     WrappedText* lblNeighbours;
     WrappedText* lblSummary;
+    QLabel* lblTraversalHeading;
+    QTableWidget* tblTraversal; // what the traversal just finished found
     QLabel* lblLogHeading;
     QTextEdit* log;
     // The log, one line per step so far.
@@ -57,6 +60,7 @@ private:
     bool drawing() const { return !isHidden(); }
     void showMoment();
     void showQuestion();
+    void showTraversalFound();
     void renderTab(int index);
     void syncLog();
     void showNewestLogEntry();
