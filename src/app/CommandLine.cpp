@@ -29,15 +29,15 @@ QByteArray RawArgument(const QStringList& arguments, const QList<QByteArray>& ra
     return QFile::encodeName(value);
 }
 
-bool AsksForRandom(const QStringList& arguments)
+} // namespace
+
+bool CommandLineWords::asksFor(const QStringList& arguments, const QString& option)
 {
     return std::any_of(arguments.begin() + std::min<qsizetype>(1, arguments.size()), arguments.end(),
-                       [](const QString& argument) {
-                           return argument == QLatin1String("--random") || argument.startsWith(QLatin1String("--random="));
+                       [&option](const QString& argument) {
+                           return argument == option || argument.startsWith(option + QLatin1Char('='));
                        });
 }
-
-} // namespace
 
 // "N,D,NUMBER": each part checked as the random-graph dialog checks it.
 std::optional<RandomGraphId> CommandLineWords::randomGraph(const QString& text, QString& error)
@@ -72,7 +72,7 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Показать эту справку."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, tr("Показать версию."));
     // With --random the graph comes from it, and --protocol names no file.
-    const bool random = AsksForRandom(arguments);
+    const bool random = asksFor(arguments, QStringLiteral("--random"));
     const QCommandLineOption protocol(QStringLiteral("protocol"),
                                       tr("Записать протокол всего обхода графа из файла в CSV на стандартный вывод, "
                                          "без окна."),
@@ -207,8 +207,7 @@ int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* e
 {
     std::filesystem::path file;
     try {
-        RandomEngine engine = EngineForGraphNumber(graph.Number);
-        file = GenerateRandomGraphFile(".", graph.VertexCount, graph.Density, engine);
+        file = GenerateNumberedGraphFile(".", graph);
     } catch (const IoError& error) {
         return Report(error, err);
     }
@@ -221,8 +220,7 @@ int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
         std::filesystem::path file;
         std::string shown;
         if (line.randomGraph) {
-            RandomEngine engine = EngineForGraphNumber(line.randomGraph->Number);
-            file = GenerateRandomGraphFile(".", line.randomGraph->VertexCount, line.randomGraph->Density, engine);
+            file = GenerateNumberedGraphFile(".", *line.randomGraph);
             shown = file.filename().string();
         } else {
             file = std::filesystem::path(line.fileBytes.toStdString());

@@ -44,6 +44,8 @@ class CommandLineWords {
 public:
     // `raw` are the arguments as the system passed them, when known.
     static CommandLine parse(const QStringList& arguments, const QList<QByteArray>& raw = {});
+    // Whether `option` ("--name") is among the arguments, alone or with "=value".
+    static bool asksFor(const QStringList& arguments, const QString& option);
     // The graph of --random's value, or nothing and why in `error`.
     static std::optional<RandomGraphId> randomGraph(const QString& text, QString& error);
 };

@@ -12,7 +12,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <cstdlib>
@@ -55,9 +54,7 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
     // Text on a worksheet's pages needs fonts, and fonts a GUI application,
     // here one without a screen.
     const QStringList arguments = ArgumentsOf(argc, argv);
-    const bool pages = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
-        return argument == QLatin1String("--worksheet") || argument.startsWith(QLatin1String("--worksheet="));
-    });
+    const bool pages = CommandLineWords::asksFor(arguments, QStringLiteral("--worksheet"));
     if (pages)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =

@@ -143,3 +143,9 @@ std::filesystem::path GenerateRandomGraphFile(const std::filesystem::path& folde
     const auto edges = DrawRandomEdges(vertexCount, EdgeCountForDensity(vertexCount, density), random);
     return WriteNumberedGraphFile(folder, FormatGraphText(vertexCount, edges));
 }
+
+std::filesystem::path GenerateNumberedGraphFile(const std::filesystem::path& folder, const RandomGraphId& graph)
+{
+    RandomEngine engine = EngineForGraphNumber(graph.Number);
+    return GenerateRandomGraphFile(folder, graph.VertexCount, graph.Density, engine);
+}

@@ -64,3 +64,5 @@ std::filesystem::path WriteNumberedGraphFile(const std::filesystem::path& folder
 // All of the above: draws the graph and writes its file. Returns the path.
 std::filesystem::path GenerateRandomGraphFile(const std::filesystem::path& folder, int vertexCount, int density,
                                               RandomEngine& random);
+// The same for a numbered graph.
+std::filesystem::path GenerateNumberedGraphFile(const std::filesystem::path& folder, const RandomGraphId& graph);

@@ -77,11 +77,13 @@ DocumentCommands::DocumentCommands(Lesson& lesson, CommandRunner& runner)
 {
 }
 
-void DocumentCommands::loadFile(const QString& path)
+void DocumentCommands::loadFile(const QString& path, std::optional<RandomGraphId> randomGraph)
 {
     // Nothing changes unless the whole file is good.
     const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
-    lesson_.load(text, GraphTitle::file(QFileInfo(path).fileName()), path, false);
+    const QString name = QFileInfo(path).fileName();
+    lesson_.load(text, randomGraph ? GraphTitle::numberedRandom(name, *randomGraph) : GraphTitle::file(name), path,
+                 false);
 }
 
 void DocumentCommands::open()
@@ -183,15 +185,13 @@ void DocumentCommands::writeRandom(const QString& vertexCountText, const QString
                             PromptWording::badDensity());
         return;
     }
-    RandomEngine numbered = EngineForGraphNumber(number.value_or(0));
-    const std::filesystem::path file = GenerateRandomGraphFile(QFile::encodeName(QDir::currentPath()).toStdString(),
-                                                               *vertexCount, *density, number ? numbered : random_);
+    const std::filesystem::path folder = QFile::encodeName(QDir::currentPath()).toStdString();
+    const std::optional<RandomGraphId> numbered =
+        number ? std::optional<RandomGraphId>(RandomGraphId{*vertexCount, *density, *number}) : std::nullopt;
+    const std::filesystem::path file = numbered ? GenerateNumberedGraphFile(folder, *numbered)
+                                                : GenerateRandomGraphFile(folder, *vertexCount, *density, random_);
     const QString name = QFile::decodeName(file.filename().c_str());
-    const QString path = QDir::current().filePath(name);
-    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
-    lesson_.load(text,
-                 number ? GraphTitle::numberedRandom(name, {*vertexCount, *density, *number}) : GraphTitle::file(name),
-                 path, false);
+    loadFile(QDir::current().filePath(name), numbered);
     prompts.showMessage(&runner_.window(), MessageIcon::Information, PromptWording::randomCaption(),
                         PromptWording::randomWritten(name));
 }

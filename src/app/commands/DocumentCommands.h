@@ -60,7 +60,7 @@ public:
     QString lastGraphNumber; // as last typed in the dialog
 
 private:
-    void loadFile(const QString& path);
+    void loadFile(const QString& path, std::optional<RandomGraphId> randomGraph = std::nullopt);
     void writeRandom(const QString& vertexCountText, const QString& densityText, std::optional<std::uint32_t> number);
 
     Lesson& lesson_;

@@ -153,8 +153,7 @@ void DrawTraversalTables(Pages& pages, int vertexCount, const TraversalKey& trav
     const int left = pages.page().left();
     const std::vector<int> foundWidths = {30, 56, 56, 60};
     DrawTable(pages.painter(), {left, pages.y()}, foundWidths,
-              {WorksheetPdf::tr("№"), WorksheetPdf::tr("Вершина"), WorksheetPdf::tr("Уровень"),
-               WorksheetPdf::tr("Родитель")},
+              StepWording::foundColumns(),
               found, discoveryRows, rowHeight);
     const int queueLeft = left + std::accumulate(foundWidths.begin(), foundWidths.end(), 0) + TableGap;
     const int height = DrawTable(pages.painter(), {queueLeft, pages.y()}, {40, pages.page().right() - queueLeft - 40},

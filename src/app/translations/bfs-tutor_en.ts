@@ -204,22 +204,6 @@
         <source>Итоги обхода из вершины %1</source>
         <translation>What the traversal from vertex %1 found</translation>
     </message>
-    <message>
-        <source>№</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Вершина</source>
-        <translation>Vertex</translation>
-    </message>
-    <message>
-        <source>Уровень</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Родитель</source>
-        <translation>Parent</translation>
-    </message>
 </context>
 <context>
     <name>FormView</name>
@@ -1253,17 +1237,6 @@ A teaching program, version %1, written in 2026.</translation>
         <source> Очередь пуста: радиус вершины %1 равен %2 — вершина %3 одна из самых дальних.</source>
         <translation> The queue is empty: the radius of vertex %1 is %2 — vertex %3 is one of the farthest.</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetPdf</name>
-    <message>
-        <source>стр. %1</source>
-        <translation>page %1</translation>
-    </message>
-    <message>
-        <source>пусто</source>
-        <translation>empty</translation>
-    </message>
     <message>
         <source>№</source>
         <translation>No.</translation>
@@ -1279,6 +1252,17 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Родитель</source>
         <translation>Parent</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPdf</name>
+    <message>
+        <source>стр. %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
     </message>
     <message>
         <source>Шаг</source>

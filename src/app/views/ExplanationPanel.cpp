@@ -169,7 +169,7 @@ void ExplanationPanel::render()
     tabs->setTabText(ExplanationTab, tr("Пояснения"));
     tabs->setTabText(AlgorithmTab, tr("Алгоритм"));
     tabs->setTabText(LegendTab, tr("Легенда"));
-    tblTraversal->setHorizontalHeaderLabels({tr("№"), tr("Вершина"), tr("Уровень"), tr("Родитель")});
+    tblTraversal->setHorizontalHeaderLabels(StepWording::foundColumns());
     questionBox->render();
     if (legend_)
         legend_->update();

@@ -107,6 +107,11 @@ QStringList StepWording::finishSummary(const RunSummary& summary)
     return facts;
 }
 
+QStringList StepWording::foundColumns()
+{
+    return {tr("№"), tr("Вершина"), tr("Уровень"), tr("Родитель")};
+}
+
 QString StepWording::neighbourList(const GraphState& state, bool marked)
 {
     if (state.QueueLength < 1 || state.Finished)

@@ -22,6 +22,9 @@ public:
 
     // What the finished run says about the graph, a paragraph a fact.
     static QStringList finishSummary(const RunSummary& summary);
+    // The headings of a table of what a traversal found: order, vertex,
+    // level, parent.
+    static QStringList foundColumns();
 
     // The head's neighbours in list order, each with what it is now:
     // visited, in the queue, or new, and an arrow where the scan goes on.
