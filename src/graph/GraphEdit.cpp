@@ -52,6 +52,16 @@ EditResult RemoveLastVertex(GraphText& graph)
     return EditResult::Removed;
 }
 
+EditResult MoveEdge(GraphText& graph, int index, int delta)
+{
+    const int to = index + delta;
+    const int count = int(graph.Edges.size());
+    if ((delta != -1 && delta != 1) || index < 0 || index >= count || to < 0 || to >= count)
+        return EditResult::Refused;
+    std::swap(graph.Edges[std::size_t(index)], graph.Edges[std::size_t(to)]);
+    return EditResult::Moved;
+}
+
 GraphText GraphTextOf(const GraphState& state)
 {
     GraphText text{.VertexCount = state.VertexCount, .Edges = {}};

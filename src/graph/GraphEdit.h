@@ -9,6 +9,7 @@
 enum class EditResult {
     Added,
     Removed,
+    Moved,
     Refused, // the change would leave the limits, or makes a loop
 };
 
@@ -21,6 +22,12 @@ EditResult AddVertex(GraphText& graph);
 
 // Removes the vertex with the highest number and every edge at it.
 EditResult RemoveLastVertex(GraphText& graph);
+
+// Moves edge `index` (from 0, in file order) one place earlier (`delta`
+// -1) or later (+1). The ends' neighbour lists follow the new order, as the
+// loader builds them. Refused for the first edge moved earlier, the last
+// moved later, or an index outside the list.
+EditResult MoveEdge(GraphText& graph, int index, int delta);
 
 // The graph held by the state, as the loader would give it back.
 GraphText GraphTextOf(const GraphState& state);

@@ -46,6 +46,38 @@ INSTANTIATE_TEST_SUITE_P(
                                EditResult::Removed, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MoveCase {
+    const char* name;
+    std::string file;
+    int index;
+    int delta;
+    EditResult result;
+    std::vector<TEdge> edges;
+
+    friend void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MoveEdgeTest : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveEdgeTest, SwapsWithItsNeighbourOrRefuses)
+{
+    GraphText graph = Text(GetParam().file);
+    EXPECT_EQ(MoveEdge(graph, GetParam().index, GetParam().delta), GetParam().result);
+    EXPECT_EQ(graph.Edges, GetParam().edges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, MoveEdgeTest,
+    testing::Values(MoveCase{"earlier", "3 1 2 2 3 1 3", 2, -1, EditResult::Moved, {{1, 2}, {1, 3}, {2, 3}}},
+                    MoveCase{"later", "3 1 2 2 3 1 3", 0, 1, EditResult::Moved, {{2, 3}, {1, 2}, {1, 3}}},
+                    MoveCase{"first_earlier", "3 1 2 2 3", 0, -1, EditResult::Refused, {{1, 2}, {2, 3}}},
+                    MoveCase{"last_later", "3 1 2 2 3", 1, 1, EditResult::Refused, {{1, 2}, {2, 3}}},
+                    MoveCase{"only_edge", "2 1 2", 0, 1, EditResult::Refused, {{1, 2}}},
+                    MoveCase{"no_edges", "2", 0, 1, EditResult::Refused, {}},
+                    MoveCase{"index_beyond", "3 1 2 2 3", 5, -1, EditResult::Refused, {{1, 2}, {2, 3}}},
+                    MoveCase{"two_places", "3 1 2 2 3 1 3", 0, 2, EditResult::Refused, {{1, 2}, {2, 3}, {1, 3}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GraphEditTest, LimitsHold)
 {
     GraphText full = Text(RepeatedEdges(3, "1 2", 20)); // vertex 1 has 20 neighbours
