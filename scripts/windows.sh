@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Windows version from Debian's packages and tests it under wine:
+#   scripts/windows.sh [qt]
+# With "qt" it stops once the cross-built Qt is in its cache.
+#
+# The first run builds Qt's base module for Windows (about 90 minutes on two
+# cores) into ~/.cache/bfs-tutor/; later runs reuse it.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+triple=x86_64-w64-mingw32
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/bfs-tutor"
+qt_package=qt6-base
+jobs=$(nproc)
+
+step() { echo "== $*"; }
+
+install_packages() {
+    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip "$@"
+}
+
+# The version of the host's Qt; the cross-built Qt must be the same one,
+# since its build runs the host's moc, rcc and uic.
+host_qt_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//; s/-.*//'
+}
+
+# Fetches Debian's source package of Qt with a private apt configuration,
+# so that the system's apt sources stay as they are.
+fetch_qt_source() {
+    local into=$1 apt
+    apt=$(mktemp -d)
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+        >"$apt/sources.list"
+    local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+                   -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root)
+    apt-get "${options[@]}" update -qq
+    mkdir -p "$into"
+    (cd "$into" && apt-get "${options[@]}" source --download-only -qq "$qt_package=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
+    rm -rf "$apt"
+    (cd "$into" && dpkg-source --no-check -x ./*.dsc qtbase >/dev/null)
+}
+
+# Qt's base module for Windows, shared and release, with what the program
+# and its tests use; installed into $qt_prefix.
+build_qt() {
+    local src="$cache/src-$qt_version" build="$cache/build-qt-$qt_version"
+    [[ -d "$src/qtbase" ]] || { rm -rf "$src"; fetch_qt_source "$src"; }
+    # The DFSG tarball lacks wintab.h, which tablet events need.
+    cmake -S "$src/qtbase" -B "$build" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
+        -DFEATURE_opengl=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_printsupport=OFF -DFEATURE_tabletevent=OFF \
+        >"$cache/configure-qt-$qt_version.log" 2>&1 \
+        || { tail -40 "$cache/configure-qt-$qt_version.log" >&2; echo "error: Qt did not configure" >&2; exit 1; }
+    cmake --build "$build" -j "$jobs"
+    cmake --install "$build" >/dev/null
+    rm -rf "$build"
+}
+
+install_packages
+qt_version=$(host_qt_version)
+qt_prefix="$cache/qt-$qt_version-$triple-posix"
+if [[ ! -f "$qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
+    step "building Qt $qt_version for Windows into $qt_prefix (once; about 90 minutes)"
+    build_qt
+fi
+[[ ${1:-} == qt ]] && exit 0
