@@ -24,6 +24,7 @@
 #include "Prompts.h"
 #include "QuestionBox.h"
 #include "StatusLine.h"
+#include "StepWording.h"
 #include "ViewOptions.h"
 #include "WindowZoom.h"
 
@@ -137,6 +138,9 @@ void TfrmMain::connectViews()
         runner_->run([this] { documents_->openNumberedRandom(form_->edtNumOfV->text(), form_->edtE->text()); });
     });
     connect(form_, &FormView::pictureClicked, this, &TfrmMain::clickPicture);
+    connect(panel_, &ExplanationPanel::vertexClicked, this, &TfrmMain::clickPicture);
+    connect(panel_, &ExplanationPanel::moveEdgeRequested, this,
+            [this](int index, int delta) { runner_->run([=, this] { editor_->moveEdge(index, delta); }); });
     connect(form_, &FormView::stripClicked, this,
             [this](bool onHead) { runner_->run([=, this] { prediction_->answerStrip(onHead); }); });
     QuestionBox* box = panel_->questionBox;
@@ -313,7 +317,7 @@ void TfrmMain::escape()
         options_->setPresenting(false);
     else if (options_->edgeMode())
         runner_->run([this] { editor_->escape(); });
-    else
+    else if (!navigation_->hidePath())
         form_->btnExit->click();
 }
 
@@ -324,6 +328,11 @@ void TfrmMain::clickPicture(int vertex)
             editor_->clickVertex(vertex);
         else if (prediction_->questionOpen())
             prediction_->answerVertex(vertex);
+        else if (!navigation_->showPathTo(vertex))
+            statusBar()->showMessage(vertex == 0 || lesson_->graph().StartVertex == 0
+                                         ? StepWording::pathHint(lesson_->graph().StartVertex != 0)
+                                         : StepWording::shortestPath(lesson_->graph(), vertex),
+                                     NoticeMilliseconds);
     });
 }
 

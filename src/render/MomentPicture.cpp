@@ -2,6 +2,9 @@
 
 #include "GraphPicture.h"
 #include "PictureHints.h"
+#include "TreePicture.h"
+
+#include <QLineF>
 
 #include <tuple>
 
@@ -112,13 +115,40 @@ void PaintMoment(QImage& canvas, const StepHistory& history)
         PaintGraph(canvas, history.state(), &changed);
 }
 
+namespace {
+
+// Each edge of the path between the disks it joins, and a ring round its end.
+void PaintPath(QPainter& painter, const std::vector<int>& path, int vertexCount, QSize pictureSize)
+{
+    const auto centre = [&](int v) { return QPointF(VertexPosition(v, vertexCount, pictureSize)) + QPointF(0.5, 0.5); };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(PathColor(), PathPenWidth, Qt::SolidLine, Qt::RoundCap));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        QLineF edge(centre(path[i - 1]), centre(path[i]));
+        const qreal length = edge.length();
+        if (length <= 2 * DiskHalfSize + 4)
+            continue;
+        const QPointF inset = (edge.p2() - edge.p1()) * ((DiskHalfSize + 2) / length);
+        painter.drawLine(QLineF(edge.p1() + inset, edge.p2() - inset));
+    }
+    painter.setPen(QPen(PathColor(), 3));
+    painter.drawEllipse(centre(path.back()), DiskHalfSize + 3, DiskHalfSize + 3);
+    painter.restore();
+}
+
+} // namespace
+
 void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool questionOpen, int picked,
-                       QSize pictureSize)
+                       QSize pictureSize, const std::vector<int>& path)
 {
     const GraphState& graph = history.state();
     const int step = history.step();
     if (hints)
         PaintGraphHints(painter, graph, step > 0 ? &history.outcomeAt(step) : nullptr, pictureSize, !questionOpen);
+    if (!path.empty())
+        PaintPath(painter, path, graph.VertexCount, pictureSize);
     if (picked < 1 || picked > graph.VertexCount)
         return;
     const QPoint centre = VertexPosition(picked, graph.VertexCount, pictureSize);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <vector>
+
 // The graph picture's canvas is never cleared between the steps of one
 // traversal, so what it shows depends on what was painted before. These
 // give the pixels that stepping by hand gives, whichever way the moment
@@ -27,6 +29,7 @@ void PaintMoment(QImage& canvas, const StepHistory& history);
 
 // What the screen draws over the graph picture: the hints of the history's
 // current moment, when shown (without what would answer an open question),
-// and the vertex picked in edge mode (0: none).
+// the vertex picked in edge mode (0: none), and a shortest path (source
+// first; none when empty).
 void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool questionOpen, int picked,
-                       QSize pictureSize);
+                       QSize pictureSize, const std::vector<int>& path = {});

@@ -243,7 +243,7 @@ TEST_F(WindowTest, DistinctColoursRepaintThePictureAndTheLegendNamesUnvisited)
     EXPECT_EQ(DiskColour(*window, 3), QColor(Qt::white));
     EXPECT_EQ(DiskColour(*window, 1), LevelColor(0));
     EXPECT_NE(LevelColor(0), QColor(0, 255, 255)) << "a palette of its own";
-    window->panel().tabs->setCurrentIndex(2); // the legend
+    window->panel().tabs->setCurrentIndex(window->panel().tabs->count() - 1); // the legend
     // The unvisited disk, in the row under the one row of levels in use.
     const auto unvisitedSwatch = [&] { return window->panel().legend()->grab().toImage().pixelColor(18, 4 + 26 + 26 + 13); };
     EXPECT_EQ(unvisitedSwatch(), QColor(Qt::white));

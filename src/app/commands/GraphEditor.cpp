@@ -33,6 +33,16 @@ void GraphEditor::removeLastVertex()
     emit notice({EditNotice::Kind::VertexRemoved, graph.VertexCount + 1});
 }
 
+void GraphEditor::moveEdge(int index, int delta)
+{
+    GraphText graph = GraphTextOf(lesson_.graph());
+    if (MoveEdge(graph, index, delta) != EditResult::Moved)
+        return; // the first edge earlier or the last later: nothing to do
+    lesson_.replaceGraph(graph);
+    const TEdge& edge = graph.Edges[std::size_t(index + delta)];
+    emit notice({EditNotice::Kind::EdgeMoved, edge.U, edge.V, index + delta + 1});
+}
+
 void GraphEditor::setEdgeMode(bool on)
 {
     options_.setEdgeMode(on);
@@ -62,6 +72,7 @@ void GraphEditor::clickVertex(int vertex)
         emit notice({EditNotice::Kind::EdgeRemoved, picked, vertex});
         break;
     case EditResult::Refused:
+    case EditResult::Moved:
         emit notice({EditNotice::Kind::EdgeRefused, picked, vertex});
         break;
     }

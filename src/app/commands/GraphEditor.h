@@ -20,6 +20,9 @@ public:
 
     void addVertex();
     void removeLastVertex();
+    // Moves edge `index` (from 0) of the file's list one place earlier
+    // (`delta` -1) or later (+1); its ends' neighbour lists follow.
+    void moveEdge(int index, int delta);
     void setEdgeMode(bool on);
     // A click on the picture in edge mode: 0 is a click beside every vertex.
     void clickVertex(int vertex);

@@ -6,6 +6,7 @@
 #include "PredictionSession.h"
 #include "PromptWording.h"
 #include "Prompts.h"
+#include "TraversalTree.h"
 #include "ViewOptions.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ void Navigation::tick()
 
 void Navigation::askedForStep(bool byStudent)
 {
+    hidePath();
     prediction_.step(byStudent);
     // A question is read in the panel.
     if (prediction_.questionOpen())
@@ -87,4 +89,19 @@ void Navigation::setPrediction(bool on)
     if (on)
         options_.setPanelShown(true);
     prediction_.setEnabled(on);
+}
+
+bool Navigation::showPathTo(int vertex)
+{
+    if (TreePathTo(lesson_.graph(), vertex).empty())
+        return false;
+    options_.showPathTo(vertex);
+    return true;
+}
+
+bool Navigation::hidePath()
+{
+    const bool shown = options_.pathTarget() != 0;
+    options_.showPathTo(0);
+    return shown;
 }

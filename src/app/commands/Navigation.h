@@ -23,6 +23,11 @@ public:
     void goToTraversal();
     void restart();
     void setPrediction(bool on);
+    // The tree path to a vertex the traversal has reached, on both pictures
+    // and in the panel; false, and nothing changed, for any other vertex.
+    bool showPathTo(int vertex);
+    // Escape: false when no path was shown.
+    bool hidePath();
 
 private:
     void askedForStep(bool byStudent);

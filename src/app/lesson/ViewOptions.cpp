@@ -9,7 +9,11 @@
 ViewOptions::ViewOptions(Lesson& lesson, QObject* parent)
     : QObject(parent)
 {
-    connect(&lesson, &Lesson::graphReplaced, this, [this] { pick(0); });
+    connect(&lesson, &Lesson::graphReplaced, this, [this] {
+        pick(0);
+        showPathTo(0);
+    });
+    connect(&lesson, &Lesson::moved, this, [this] { showPathTo(0); });
 }
 
 template <typename T>
@@ -83,4 +87,9 @@ void ViewOptions::setEdgeMode(bool on)
 void ViewOptions::pick(int vertex)
 {
     set(picked_, vertex);
+}
+
+void ViewOptions::showPathTo(int vertex)
+{
+    set(pathTarget_, vertex);
 }

@@ -27,6 +27,9 @@ public:
     bool edgeMode() const { return edgeMode_; }
     // The vertex picked in edge mode, 0 for none.
     int picked() const { return picked_; }
+    // The vertex whose path from the source is shown (or said to be
+    // unreachable), 0 for none.
+    int pathTarget() const { return pathTarget_; }
 
     void setPanelShown(bool shown);
     void setHintsShown(bool shown);
@@ -40,6 +43,7 @@ public:
     // Either way the picked vertex is let go.
     void setEdgeMode(bool on);
     void pick(int vertex);
+    void showPathTo(int vertex);
 
 signals:
     void changed();
@@ -55,4 +59,5 @@ private:
     bool presenting_ = false;
     bool edgeMode_ = false;
     int picked_ = 0;
+    int pathTarget_ = 0;
 };

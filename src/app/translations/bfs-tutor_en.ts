@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>AdjacencyView</name>
+    <message>
+        <source>Списки смежности</source>
+        <translation>Adjacency lists</translation>
+    </message>
+    <message>
+        <source>Рёбра по порядку</source>
+        <translation>Edges in order</translation>
+    </message>
+    <message>
+        <source>Раньше</source>
+        <translation>Earlier</translation>
+    </message>
+    <message>
+        <source>Позже</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Переставить ребро на место раньше: списки его концов изменятся</source>
+        <translation>Move the edge one place earlier: its ends&apos; lists change</translation>
+    </message>
+    <message>
+        <source>Переставить ребро на место позже: списки его концов изменятся</source>
+        <translation>Move the edge one place later: its ends&apos; lists change</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineWords</name>
     <message>
         <source>Обход в ширину: радиус каждой вершины и диаметр графа.</source>
@@ -158,6 +185,10 @@
         <source>В графе должна остаться хотя бы одна вершина.</source>
         <translation>A graph must keep at least one vertex.</translation>
     </message>
+    <message>
+        <source>Ребро %1–%2 теперь %3-е в списке рёбер: списки смежности его концов изменились, обход начат заново.</source>
+        <translation>Edge %1–%2 is now number %3 in the edge list: its ends&apos; adjacency lists changed, and the traversal starts over.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorWording</name>
@@ -203,6 +234,14 @@
     <message>
         <source>Итоги обхода из вершины %1</source>
         <translation>What the traversal from vertex %1 found</translation>
+    </message>
+    <message>
+        <source>Дерево</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Дерево обхода по уровням, списки смежности и порядок рёбер</source>
+        <translation>The traversal's tree by levels, the adjacency lists and the order of the edges</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1291,42 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Родитель</source>
         <translation>Parent</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>нет соседей</source>
+        <translation>no neighbours</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 — голова очереди&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1 — head of the queue&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1. %2–%3</source>
+        <translation>%1. %2–%3</translation>
+    </message>
+    <message>
+        <source>Вершина %1 недостижима из вершины %2.</source>
+        <translation>Vertex %1 cannot be reached from vertex %2.</translation>
+    </message>
+    <message>
+        <source>Обход из вершины %1 ещё не дошёл до вершины %2.</source>
+        <translation>The traversal from vertex %1 has not reached vertex %2 yet.</translation>
+    </message>
+    <message>
+        <source>Кратчайший путь из %1 в %2: %3, длина %4</source>
+        <translation>Shortest path from %1 to %2: %3, length %4</translation>
+    </message>
+    <message>
+        <source>Щёлкните по вершине, чтобы увидеть кратчайший путь к ней из источника.</source>
+        <translation>Click a vertex to see the shortest path to it from the source.</translation>
+    </message>
+    <message>
+        <source>Кратчайшие пути появятся, когда начнётся обход: сделайте шаг.</source>
+        <translation>Shortest paths appear once the traversal has started: take a step.</translation>
     </message>
 </context>
 <context>

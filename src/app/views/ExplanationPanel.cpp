@@ -1,5 +1,6 @@
 #include "ExplanationPanel.h"
 
+#include "AdjacencyView.h"
 #include "Lesson.h"
 #include "LegendView.h"
 #include "LevelColors.h"
@@ -7,6 +8,7 @@
 #include "PseudocodeView.h"
 #include "QuestionBox.h"
 #include "StepWording.h"
+#include "TreeView.h"
 #include "ViewOptions.h"
 #include "Worksheet.h"
 #include "WrappedText.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QAbstractTextDocumentLayout>
@@ -28,7 +31,7 @@
 namespace {
 
 constexpr int PanelWidth = ExplanationPanel::Width;
-enum Tab { ExplanationTab, AlgorithmTab, LegendTab };
+enum Tab { ExplanationTab, TreeTab, AlgorithmTab, LegendTab };
 
 QLabel* NewHeading(QWidget* parent)
 {
@@ -96,6 +99,9 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     layout->addWidget(lblWhat);
     lblNeighbours = new WrappedText(page);
     layout->addWidget(lblNeighbours);
+    lblPath = new WrappedText(page);
+    lblPath->hide();
+    layout->addWidget(lblPath);
     lblSummary = new WrappedText(page);
     lblSummary->hide();
     layout->addWidget(lblSummary);
@@ -124,16 +130,36 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     auto* pageScroll = NewScroll(tabs);
     pageScroll->setWidget(page);
     tabs->addTab(pageScroll, QString());
+    auto* treePage = new QWidget(tabs);
+    auto* treeLayout = new QVBoxLayout(treePage);
+    treeLayout->setContentsMargins(6, 6, 6, 6);
+    tree = new TreeView(lesson_, options_, treePage);
+    treeLayout->addWidget(tree, 3);
+    lblTreePath = new WrappedText(treePage);
+    lblTreePath->hide();
+    treeLayout->addWidget(lblTreePath);
+    // Under the tree, what shapes it: the lists, and the edge order they come from.
+    adjacency = new AdjacencyView(lesson_, prediction_, treePage);
+    treeLayout->addWidget(adjacency, 2);
+    tabs->addTab(treePage, QString());
     tabs->addTab(new QWidget(tabs), QString());
     tabs->addTab(NewScroll(tabs), QString());
     tabs->setFocusPolicy(Qt::NoFocus);
+    // The bar's scroll arrows too: Tab walks the form's controls only.
+    for (QWidget* arrow : tabs->tabBar()->findChildren<QWidget*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     setWidget(tabs);
 
     connect(tabs, &QTabWidget::currentChanged, this, &ExplanationPanel::renderTab);
     connect(&lesson_, &Lesson::graphReplaced, this, &ExplanationPanel::showMoment);
     connect(&lesson_, &Lesson::moved, this, &ExplanationPanel::showMoment);
     connect(&prediction_, &PredictionSession::changed, this, &ExplanationPanel::showQuestion);
-    connect(&options_, &ViewOptions::changed, this, [this] { renderTab(tabs->currentIndex()); });
+    connect(&options_, &ViewOptions::changed, this, [this] {
+        showPath();
+        renderTab(tabs->currentIndex());
+    });
+    connect(tree, &TreeView::vertexClicked, this, &ExplanationPanel::vertexClicked);
+    connect(adjacency, &AdjacencyView::moveEdgeRequested, this, &ExplanationPanel::moveEdgeRequested);
     render();
 }
 
@@ -167,6 +193,8 @@ void ExplanationPanel::render()
     lblWhatHeading->setText(tr("Что произошло"));
     lblLogHeading->setText(tr("Журнал шагов"));
     tabs->setTabText(ExplanationTab, tr("Пояснения"));
+    tabs->setTabText(TreeTab, tr("Дерево"));
+    tabs->setTabToolTip(TreeTab, tr("Дерево обхода по уровням, списки смежности и порядок рёбер"));
     tabs->setTabText(AlgorithmTab, tr("Алгоритм"));
     tabs->setTabText(LegendTab, tr("Легенда"));
     tblTraversal->setHorizontalHeaderLabels(StepWording::foundColumns());
@@ -212,6 +240,7 @@ void ExplanationPanel::showMoment()
     lblSummary->showText(summary);
     lblSummary->setVisible(!summary.isEmpty());
     showTraversalFound();
+    showPath();
     syncLog();
     renderTab(tabs->currentIndex());
 }
@@ -249,6 +278,18 @@ void ExplanationPanel::showTraversalFound()
     tblTraversal->setFixedHeight(height);
 }
 
+void ExplanationPanel::showPath()
+{
+    if (!drawing())
+        return;
+    const int target = options_.pathTarget();
+    const QString path = target != 0 ? StepWording::shortestPath(lesson_.graph(), target) : QString();
+    for (WrappedText* label : {lblPath, lblTreePath}) {
+        label->showText(path);
+        label->setVisible(!path.isEmpty());
+    }
+}
+
 void ExplanationPanel::showQuestion()
 {
     showMoment(); // the box, and the neighbour marks that come and go with a question
@@ -268,6 +309,8 @@ void ExplanationPanel::renderTab(int index)
 {
     if (!drawing())
         return;
+    if (index == TreeTab)
+        adjacency->render();
     if (index == AlgorithmTab || algorithm_)
         algorithm()->render(lesson_.history());
     if (index == LegendTab || legend_) {

@@ -2,6 +2,7 @@
 
 #include <QDockWidget>
 
+class AdjacencyView;
 class Lesson;
 class LegendView;
 class PredictionSession;
@@ -11,12 +12,15 @@ class QLabel;
 class QTextEdit;
 class QTabWidget;
 class QTableWidget;
+class TreeView;
 class ViewOptions;
 class WrappedText;
 
 // The panel beside the form: the question box, what the last step did, the
-// neighbours of the vertex being expanded, every step so far, the finish
-// summary, the pseudocode and the legend. It shows the lesson and never
+// neighbours of the vertex being expanded, the shortest path asked for,
+// every step so far, the finish summary; the tree of the traversal by
+// levels; every neighbour list with the edges they are built from; the
+// pseudocode and the legend. It shows the lesson and never
 // changes it. While hidden it draws nothing, and it catches up when shown;
 // the pseudocode and the legend are built when first looked at.
 class ExplanationPanel : public QDockWidget {
@@ -43,15 +47,25 @@ public:
     QLabel* lblWhatHeading;
     WrappedText* lblWhat;
     WrappedText* lblNeighbours;
+    WrappedText* lblPath; // the shortest path shown, if any
     WrappedText* lblSummary;
     QLabel* lblTraversalHeading;
     QTableWidget* tblTraversal; // what the traversal just finished found
     QLabel* lblLogHeading;
     QTextEdit* log;
+    TreeView* tree;
+    WrappedText* lblTreePath; // the same path, under the tree
+    AdjacencyView* adjacency;
     // The log, one line per step so far.
     QStringList logLines() const;
     // The text selected in the panel: where the focus is, or else anywhere.
     QString selectedText() const;
+
+signals:
+    // A click on a vertex of the tree picture (0: beside every vertex).
+    void vertexClicked(int vertex);
+    // Edge `index` (from 0) of the file's list one place earlier (-1) or later (+1).
+    void moveEdgeRequested(int index, int delta);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +75,7 @@ private:
     void showMoment();
     void showQuestion();
     void showTraversalFound();
+    void showPath();
     void renderTab(int index);
     void syncLog();
     void showNewestLogEntry();

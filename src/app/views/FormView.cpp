@@ -13,6 +13,7 @@
 #include "PredictionSession.h"
 #include "ProgramIcons.h"
 #include "QueueStrip.h"
+#include "TraversalTree.h"
 #include "ViewOptions.h"
 
 #include <QGroupBox>
@@ -328,8 +329,8 @@ void FormView::showInterval(int milliseconds)
 void FormView::paintPictureMarks(QPainter& painter)
 {
     PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.questionOpen(),
-                      options_.edgeMode() ? options_.picked() : 0,
-                      PictureSize);
+                      options_.edgeMode() ? options_.picked() : 0, PictureSize,
+                      TreePathTo(lesson_.graph(), options_.pathTarget()));
 }
 
 void FormView::paintStripMarks(QPainter& painter)

@@ -22,6 +22,11 @@ QString EditWording::text(const EditNotice& notice)
             .arg(notice.b)
             .arg(MaxEdges)
             .arg(AdjacencySlots - 1);
+    case Kind::EdgeMoved:
+        return tr("Ребро %1–%2 теперь %3-е в списке рёбер: списки смежности его концов изменились, обход начат заново.")
+            .arg(notice.a)
+            .arg(notice.b)
+            .arg(notice.c);
     case Kind::TooManyVertices:
         return tr("Больше %1 вершин быть не может.").arg(MaxVertices);
     case Kind::LastVertex:

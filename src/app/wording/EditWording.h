@@ -13,12 +13,14 @@ struct EditNotice {
         EdgeAdded,     // a, b: its ends
         EdgeRemoved,   // a, b: its ends
         EdgeRefused,   // a, b: its ends
+        EdgeMoved,     // a, b: its ends; c: its new place in the list, from 1
         TooManyVertices,
         LastVertex,
     };
     Kind kind = Kind::EdgeModeOn;
     int a = 0;
     int b = 0;
+    int c = 0;
 };
 
 class EditWording {

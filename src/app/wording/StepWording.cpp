@@ -1,5 +1,7 @@
 #include "StepWording.h"
 
+#include "TraversalTree.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -132,4 +134,49 @@ QString StepWording::neighbourList(const GraphState& state, bool marked)
         return tr("У вершины %1 (голова очереди) нет соседей.").arg(head);
     return tr("Соседи вершины %1 (голова очереди) по порядку списка:").arg(head) + QLatin1Char('\n')
            + items.join(QLatin1Char('\n'));
+}
+
+QString StepWording::adjacencyLists(const GraphState& state, bool marked)
+{
+    const int head = state.QueueLength >= 1 && !state.Finished ? state.Queue[1] : 0;
+    QStringList lines;
+    for (int v = 1; v <= std::min(state.VertexCount, MaxVertices); ++v) {
+        QStringList neighbours;
+        for (int slot = 0; slot < AdjacencySlots && state.Adjacency[v][slot] > 0; ++slot)
+            neighbours << (v == head && marked && slot == state.ScanPos ? QStringLiteral("→ ") : QString())
+                              + QString::number(state.Adjacency[v][slot]);
+        const QString line = tr("%1: %2").arg(v).arg(neighbours.isEmpty() ? tr("нет соседей") : neighbours.join(QStringLiteral(", ")));
+        lines << (v == head ? tr("<b>%1 — голова очереди</b>").arg(line.toHtmlEscaped()) : line.toHtmlEscaped());
+    }
+    return lines.join(QStringLiteral("<br>"));
+}
+
+QString StepWording::edgeItem(int place, const TEdge& edge)
+{
+    return tr("%1. %2–%3").arg(place).arg(edge.U).arg(edge.V);
+}
+
+QString StepWording::shortestPath(const GraphState& state, int target)
+{
+    const std::vector<int> path = TreePathTo(state, target);
+    const int source = state.StartVertex;
+    // Mid-traversal a vertex not found yet may still be found.
+    const bool traversalOver = state.NewRun || state.Finished;
+    if (path.empty())
+        return traversalOver ? tr("Вершина %1 недостижима из вершины %2.").arg(target).arg(source)
+                             : tr("Обход из вершины %1 ещё не дошёл до вершины %2.").arg(source).arg(target);
+    QStringList vertices;
+    for (int v : path)
+        vertices << QString::number(v);
+    return tr("Кратчайший путь из %1 в %2: %3, длина %4")
+        .arg(source)
+        .arg(target)
+        .arg(vertices.join(QStringLiteral(" → ")))
+        .arg(path.size() - 1);
+}
+
+QString StepWording::pathHint(bool traversalStarted)
+{
+    return traversalStarted ? tr("Щёлкните по вершине, чтобы увидеть кратчайший путь к ней из источника.")
+                            : tr("Кратчайшие пути появятся, когда начнётся обход: сделайте шаг.");
 }

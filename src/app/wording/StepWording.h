@@ -32,6 +32,20 @@ public:
     // give its answer. Empty when the queue is empty.
     static QString neighbourList(const GraphState& state, bool marked = true);
 
+    // Every vertex's neighbour list in order, one line each, as rich text.
+    // During a traversal the head's line is bold; `marked`, an arrow also
+    // shows where its scan goes on (left out with a question open).
+    static QString adjacencyLists(const GraphState& state, bool marked = true);
+    // An edge of the file's list: its place (from 1) and its ends.
+    static QString edgeItem(int place, const TEdge& edge);
+
+    // The tree path from the current source to `target`, with its length;
+    // or that `target` cannot be reached from there, or not yet.
+    static QString shortestPath(const GraphState& state, int target);
+    // What a click on the picture can show, said when it showed nothing:
+    // before the first step there is no tree to take a path from.
+    static QString pathHint(bool traversalStarted);
+
     // "1", "1 и 4", "1, 3 и 4": each vertex once, in the order given.
     static QString vertexList(std::span<const int> vertices);
 };

@@ -1,0 +1,124 @@
+#include "AdjacencyView.h"
+
+#include "GraphEdit.h"
+#include "Lesson.h"
+#include "PredictionSession.h"
+#include "StepWording.h"
+#include "WrappedText.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* NewHeading(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    QFont bold;
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+AdjacencyView::AdjacencyView(const Lesson& lesson, const PredictionSession& prediction, QWidget* parent)
+    : QWidget(parent)
+    , lesson_(lesson)
+    , prediction_(prediction)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* lists = new QVBoxLayout;
+    lblListsHeading = NewHeading(this);
+    lists->addWidget(lblListsHeading);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lblLists = new WrappedText(scroll);
+    lblLists->setTextFormat(Qt::RichText);
+    lblLists->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    scroll->setWidget(lblLists);
+    lists->addWidget(scroll, 1);
+    layout->addLayout(lists, 3);
+
+    auto* edges = new QVBoxLayout;
+    lblEdgesHeading = NewHeading(this);
+    edges->addWidget(lblEdgesHeading);
+    lstEdges = new QListWidget(this);
+    lstEdges->setObjectName(QStringLiteral("lstEdges"));
+    edges->addWidget(lstEdges, 1);
+    btnEarlier = new QPushButton(this);
+    btnLater = new QPushButton(this);
+    edges->addWidget(btnEarlier);
+    edges->addWidget(btnLater);
+    layout->addLayout(edges, 2);
+    // By mouse: the keyboard stays with the form's controls and the window's keys.
+    for (QWidget* widget : std::initializer_list<QWidget*>{lstEdges, btnEarlier, btnLater, scroll})
+        widget->setFocusPolicy(Qt::NoFocus);
+
+    connect(lstEdges, &QListWidget::currentRowChanged, this, [this](int row) {
+        selected_ = row;
+        showButtons();
+    });
+    connect(btnEarlier, &QPushButton::clicked, this, [this] { requestMove(-1); });
+    connect(btnLater, &QPushButton::clicked, this, [this] { requestMove(+1); });
+    // Another graph: what was chosen in the old one means nothing now.
+    connect(&lesson_, &Lesson::graphReplaced, this, [this] { selected_ = -1; });
+}
+
+void AdjacencyView::render()
+{
+    lblListsHeading->setText(tr("Списки смежности"));
+    lblEdgesHeading->setText(tr("Рёбра по порядку"));
+    btnEarlier->setText(tr("Раньше"));
+    btnLater->setText(tr("Позже"));
+    btnEarlier->setToolTip(tr("Переставить ребро на место раньше: списки его концов изменятся"));
+    btnLater->setToolTip(tr("Переставить ребро на место позже: списки его концов изменятся"));
+    const GraphState& graph = lesson_.graph();
+    lblLists->showText(lesson_.hasGraph() ? StepWording::adjacencyLists(graph, !prediction_.questionOpen())
+                                          : QString());
+    showEdges();
+}
+
+void AdjacencyView::showEdges()
+{
+    const GraphText text = GraphTextOf(lesson_.graph());
+    QStringList items;
+    for (int i = 0; i < int(text.Edges.size()); ++i)
+        items << StepWording::edgeItem(i + 1, text.Edges[std::size_t(i)]);
+    const int keep = selected_;
+    QSignalBlocker quiet(lstEdges);
+    lstEdges->clear();
+    lstEdges->addItems(items);
+    selected_ = keep < lstEdges->count() ? keep : -1;
+    lstEdges->setCurrentRow(selected_);
+    showButtons();
+}
+
+void AdjacencyView::showButtons()
+{
+    const int count = lstEdges->count();
+    btnEarlier->setEnabled(count > 1 && selected_ > 0);
+    btnLater->setEnabled(count > 1 && selected_ >= 0 && selected_ < count - 1);
+}
+
+void AdjacencyView::requestMove(int delta)
+{
+    const int index = selected_;
+    if (index < 0)
+        return;
+    emit moveEdgeRequested(index, delta);
+    // The moved edge stays chosen, so that it can be moved on at once.
+    if (lesson_.graph().EdgeCount > index + delta) {
+        selected_ = index + delta;
+        showEdges();
+    }
+}

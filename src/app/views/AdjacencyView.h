@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class Lesson;
+class PredictionSession;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class WrappedText;
+
+// Every vertex's neighbour list, and beside them the edges in the file's
+// order, which the lists are built from: moving an edge earlier or later
+// reorders its ends' lists. It shows the lesson and asks for moves; the
+// window carries them out.
+class AdjacencyView : public QWidget {
+    Q_OBJECT
+
+public:
+    AdjacencyView(const Lesson& lesson, const PredictionSession& prediction, QWidget* parent);
+
+    // Everything again, in the language now in use.
+    void render();
+
+    QLabel* lblListsHeading;
+    WrappedText* lblLists;
+    QLabel* lblEdgesHeading;
+    QListWidget* lstEdges;
+    QPushButton* btnEarlier;
+    QPushButton* btnLater;
+
+signals:
+    // Edge `index` (from 0) one place earlier (-1) or later (+1).
+    void moveEdgeRequested(int index, int delta);
+
+private:
+    void showEdges();
+    void showButtons();
+    void requestMove(int delta);
+
+    const Lesson& lesson_;
+    const PredictionSession& prediction_;
+    int selected_ = -1; // the edge chosen, kept across the redraws a move causes
+};

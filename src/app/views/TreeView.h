@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class Lesson;
+class ViewOptions;
+
+// The tree of the traversal under way, by levels, with the shortest path
+// shown (if any) marked on it. Drawn afresh from the lesson whenever it is
+// on screen and something changed; a click on a vertex is passed on.
+class TreeView : public QWidget {
+    Q_OBJECT
+
+public:
+    TreeView(const Lesson& lesson, const ViewOptions& options, QWidget* parent);
+
+    // What the screen shows.
+    QImage picture() const;
+    QSize sizeHint() const override;
+
+signals:
+    void vertexClicked(int vertex);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const Lesson& lesson_;
+    const ViewOptions& options_;
+};

@@ -1,0 +1,139 @@
+#include "TreePicture.h"
+
+#include "GraphPicture.h"
+#include "LevelColors.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal Margin = 4;
+constexpr qreal LargestRadius = DiskHalfSize;
+constexpr qreal SmallestRadius = 5;
+
+bool OnPath(const std::vector<int>& path, int u, int v)
+{
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if ((path[i - 1] == u && path[i] == v) || (path[i - 1] == v && path[i] == u))
+            return true;
+    return false;
+}
+
+QFont TreeNumberFont(qreal radius)
+{
+    QFont font = ProgramFont(std::max(7, int(std::lround(radius * 0.95))), true);
+    return font;
+}
+
+} // namespace
+
+TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size)
+{
+    TreePlacement placement;
+    if (tree.Rows.empty())
+        return placement;
+    const int leaves = tree.Rows[0][0].Leaves;
+    const qreal width = size.width() - 2 * Margin;
+    const qreal rowHeight = (size.height() - 2 * Margin) / qreal(tree.Rows.size());
+    const qreal unit = width / leaves; // the least room a vertex has in its row
+    std::size_t widest = 0;
+    for (const auto& row : tree.Rows)
+        widest = std::max(widest, row.size());
+    // Side by side while the disks fit so; else staggered, every second
+    // disk half a row lower, which gives each twice the room.
+    const qreal sideBySide = std::min({LargestRadius, unit / 2 - 1, rowHeight / 2 - 1});
+    const bool staggered = sideBySide < LargestRadius && widest > 1
+                        && std::min({LargestRadius, unit - 1, rowHeight / 4 - 1}) > sideBySide;
+    placement.Radius = std::max(SmallestRadius, staggered ? std::min({LargestRadius, unit - 1, rowHeight / 4 - 1})
+                                                          : sideBySide);
+    // Each vertex takes the stretch of its parent's share that its
+    // subtree's leaves give it, in the order its row has.
+    VertexTable<qreal> start{}; // where a vertex's share begins
+    VertexTable<qreal> next{};  // where its next child's share begins
+    for (std::size_t level = 0; level < tree.Rows.size(); ++level) {
+        const auto& row = tree.Rows[level];
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const TreeVertex& t = row[i];
+            start[t.Vertex] = t.Parent == 0 ? Margin : next[t.Parent];
+            if (t.Parent != 0)
+                next[t.Parent] += t.Leaves * unit;
+            next[t.Vertex] = start[t.Vertex];
+            const qreal lower = staggered && i % 2 == 1 ? rowHeight / 2 : 0;
+            const qreal y = Margin + rowHeight * (qreal(level) + (staggered ? 0.25 : 0.5)) + lower;
+            placement.Position[t.Vertex] = QPointF(start[t.Vertex] + t.Leaves * unit / 2, y);
+            placement.Placed[t.Vertex] = true;
+        }
+    }
+    return placement;
+}
+
+int TreeVertexAt(const TreePlacement& placement, QPointF point)
+{
+    for (int v = 1; v <= MaxVertices; ++v)
+        if (placement.Placed[v] && std::hypot(point.x() - placement.Position[v].x(),
+                                              point.y() - placement.Position[v].y()) <= placement.Radius + 0.5)
+            return v;
+    return 0;
+}
+
+QColor PathColor()
+{
+    return {255, 128, 0};
+}
+
+void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path)
+{
+    canvas.fill(Qt::white);
+    const TraversalTree tree = TreeOf(graph);
+    const QSizeF size = canvas.deviceIndependentSize();
+    const TreePlacement placement = PlaceTree(tree, size);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto line = [&](const TEdge& e) { return QLineF(placement.Position[e.U], placement.Position[e.V]); };
+
+    QVector<QLineF> dashed, solid, onPath;
+    for (const TEdge& e : tree.OtherEdges)
+        dashed.push_back(line(e));
+    for (const TEdge& e : tree.TreeEdges)
+        (OnPath(path, e.U, e.V) ? onPath : solid).push_back(line(e));
+    painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
+    painter.drawLines(dashed);
+    painter.setPen(QPen(PathColor(), PathPenWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLines(onPath);
+    painter.setPen(QPen(QColor(0, 0, 255), 2));
+    painter.drawLines(solid);
+    painter.drawLines(onPath);
+
+    const qreal r = placement.Radius;
+    painter.setFont(TreeNumberFont(r));
+    for (const auto& row : tree.Rows)
+        for (const TreeVertex& t : row) {
+            const QPointF centre = placement.Position[t.Vertex];
+            const int level = VertexShade(graph, t.Vertex);
+            painter.setPen(QPen(QColor(0, 0, 255), 1));
+            painter.setBrush(LevelColor(level));
+            painter.drawEllipse(centre, r, r);
+            painter.setBrush(Qt::NoBrush);
+            if (t.Vertex == graph.CurrentVertex) {
+                painter.setPen(QPen(QColor(255, 255, 0), 2));
+                painter.drawEllipse(centre, r * 0.8, r * 0.8);
+            }
+            if (!path.empty() && t.Vertex == path.back()) {
+                painter.setPen(QPen(PathColor(), 3));
+                painter.drawEllipse(centre, r + 3, r + 3);
+            }
+            if (t.Parent == 0) {
+                painter.setPen(QPen(QColor(0, 255, 0), 2));
+                painter.drawEllipse(centre, r + 2, r + 2);
+            }
+            const QRectF box(centre - QPointF(2 * r, r), centre + QPointF(2 * r, r));
+            painter.setPen(NumberOutlineColor(level));
+            for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+                painter.drawText(box.translated(offset), Qt::AlignCenter, QString::number(t.Vertex));
+            painter.setPen(NumberColor(level));
+            painter.drawText(box, Qt::AlignCenter, QString::number(t.Vertex));
+        }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GraphState.h"
+#include "TraversalTree.h"
+
+#include <QImage>
+#include <QPointF>
+
+#include <vector>
+
+// The tree of the traversal under way, drawn by levels: the source on top,
+// each level a row, each vertex over the share of the row its subtree's
+// leaves take, so that children stand under their parent. A row too full
+// for its disks side by side puts every second one half a row lower.
+struct TreePlacement {
+    VertexTable<QPointF> Position{};
+    VertexTable<bool> Placed{};
+    qreal Radius = 0;
+};
+
+TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size);
+
+// The vertex whose disk holds the point, or 0.
+int TreeVertexAt(const TreePlacement& placement, QPointF point);
+
+// Paints the tree over a white canvas in the colours of the graph picture:
+// tree edges solid blue, the graph's other edges between vertices on the
+// tree dashed red, each vertex in its level's colour, the source and the
+// current vertex ringed. `path` (source first) is emphasised when given.
+void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path = {});
+
+// The colour and width that mark a shortest path on both pictures.
+QColor PathColor();
+constexpr int PathPenWidth = 5;
