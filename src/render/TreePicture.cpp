@@ -35,35 +35,38 @@ TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size)
     TreePlacement placement;
     if (tree.Rows.empty())
         return placement;
-    const int leaves = tree.Rows[0][0].Leaves;
-    const qreal width = size.width() - 2 * Margin;
-    const qreal rowHeight = (size.height() - 2 * Margin) / qreal(tree.Rows.size());
-    const qreal unit = width / leaves; // the least room a vertex has in its row
+    // Centres stay far enough inside for the largest disk and its rings.
+    const qreal inset = Margin + LargestRadius;
+    const qreal width = std::max(1.0, size.width() - 2 * inset);
+    const qreal height = std::max(1.0, size.height() - 2 * inset);
+    const qreal unit = width / tree.Rows[0][0].Leaves; // the least room a vertex has in its row
+    const qreal lastRow = qreal(tree.Rows.size() - 1);
     std::size_t widest = 0;
     for (const auto& row : tree.Rows)
         widest = std::max(widest, row.size());
     // Side by side while the disks fit so; else staggered, every second
-    // disk half a row lower, which gives each twice the room.
-    const qreal sideBySide = std::min({LargestRadius, unit / 2 - 1, rowHeight / 2 - 1});
-    const bool staggered = sideBySide < LargestRadius && widest > 1
-                        && std::min({LargestRadius, unit - 1, rowHeight / 4 - 1}) > sideBySide;
-    placement.Radius = std::max(SmallestRadius, staggered ? std::min({LargestRadius, unit - 1, rowHeight / 4 - 1})
-                                                          : sideBySide);
+    // disk half a row lower, which gives each twice the room in its row.
+    const qreal rowGap = lastRow > 0 ? height / lastRow : height;
+    const qreal sideBySide = std::min({LargestRadius, unit / 2 - 1, rowGap / 2 - 1});
+    const qreal staggeredGap = height / (lastRow + 0.5);
+    const qreal staggeredRadius = std::min({LargestRadius, unit - 1, staggeredGap / 4 - 1});
+    const bool staggered = widest > 1 && sideBySide < LargestRadius && staggeredRadius > sideBySide;
+    placement.Radius = std::max(SmallestRadius, staggered ? staggeredRadius : sideBySide);
+    const qreal gap = staggered ? staggeredGap : rowGap;
     // Each vertex takes the stretch of its parent's share that its
     // subtree's leaves give it, in the order its row has.
-    VertexTable<qreal> start{}; // where a vertex's share begins
-    VertexTable<qreal> next{};  // where its next child's share begins
+    VertexTable<qreal> next{}; // where a vertex's next child's share begins
     for (std::size_t level = 0; level < tree.Rows.size(); ++level) {
         const auto& row = tree.Rows[level];
         for (std::size_t i = 0; i < row.size(); ++i) {
             const TreeVertex& t = row[i];
-            start[t.Vertex] = t.Parent == 0 ? Margin : next[t.Parent];
+            const qreal start = t.Parent == 0 ? inset : next[t.Parent];
             if (t.Parent != 0)
                 next[t.Parent] += t.Leaves * unit;
-            next[t.Vertex] = start[t.Vertex];
-            const qreal lower = staggered && i % 2 == 1 ? rowHeight / 2 : 0;
-            const qreal y = Margin + rowHeight * (qreal(level) + (staggered ? 0.25 : 0.5)) + lower;
-            placement.Position[t.Vertex] = QPointF(start[t.Vertex] + t.Leaves * unit / 2, y);
+            next[t.Vertex] = start;
+            const qreal lower = staggered && i % 2 == 1 ? gap / 2 : 0;
+            const qreal y = lastRow > 0 || staggered ? inset + gap * qreal(level) + lower : size.height() / 2;
+            placement.Position[t.Vertex] = QPointF(start + t.Leaves * unit / 2, y);
             placement.Placed[t.Vertex] = true;
         }
     }
@@ -101,10 +104,10 @@ void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& 
         (OnPath(path, e.U, e.V) ? onPath : solid).push_back(line(e));
     painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
     painter.drawLines(dashed);
-    painter.setPen(QPen(PathColor(), PathPenWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLines(onPath);
     painter.setPen(QPen(QColor(0, 0, 255), 2));
     painter.drawLines(solid);
+    // As on the graph picture: the path's colour over its tree edges.
+    painter.setPen(QPen(PathColor(), PathPenWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLines(onPath);
 
     const qreal r = placement.Radius;
