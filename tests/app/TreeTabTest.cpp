@@ -1,0 +1,214 @@
+// The Дерево tab and shortest paths, as a student uses them: clicks on the
+// picture, moves of an edge, and what the panel then says.
+
+#include "AdjacencyView.h"
+#include "ExplanationPanel.h"
+#include "GraphPicture.h"
+#include "TraversalTree.h"
+#include "TreePicture.h"
+#include "TreeView.h"
+#include "ViewOptions.h"
+#include "WindowFixture.h"
+#include "WrappedText.h"
+
+#include <QListWidget>
+#include <QStatusBar>
+
+namespace {
+
+// A square 1-2-4-3-1 with 1's list (2, 3), and 5-6 apart from it.
+constexpr char SquareAndPair[] = "6\r\n1 2\r\n1 3\r\n2 4\r\n3 4\r\n5 6";
+
+class TreeTabTest : public WindowTest {
+protected:
+    void clickVertex(int vertex)
+    {
+        const int n = window->lesson().graph().VertexCount;
+        const QPoint centre(240, 240); // beside every vertex
+        QTest::mouseClick(window->form().im, Qt::LeftButton, {},
+                          vertex == 0 ? centre : VertexPosition(vertex, n, window->form().im->size()));
+    }
+    QString status() const { return window->statusBar()->currentMessage(); }
+    const WrappedText& pathLine() const { return *window->panel().lblPath; }
+    // The picture as shown, halfway along the edge u-v.
+    QColor middleOf(int u, int v) const
+    {
+        const int n = window->lesson().graph().VertexCount;
+        const QSize size = window->form().im->size();
+        return window->form().im->shownImage().pixelColor((VertexPosition(u, n, size) + VertexPosition(v, n, size)) / 2);
+    }
+    void openTreeTab() { window->panel().tabs->setCurrentIndex(1); }
+};
+
+TEST_F(TreeTabTest, AClickOnAReachedVertexShowsItsShortestPathUntilEscapeOrAStep)
+{
+    load(SquareAndPair);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->actions().toEndOfTraversal->trigger();
+    const QColor plainEdge = middleOf(2, 4);
+
+    clickVertex(4);
+    EXPECT_EQ(window->options().pathTarget(), 4);
+    EXPECT_EQ(pathLine().text(), "Кратчайший путь из 1 в 4: 1 → 2 → 4, длина 2");
+    EXPECT_TRUE(pathLine().isVisible());
+    EXPECT_EQ(window->panel().lblTreePath->text(), pathLine().text());
+    EXPECT_EQ(middleOf(2, 4), PathColor()) << "on the graph picture";
+    EXPECT_NE(middleOf(3, 4), PathColor()) << "an edge off the path";
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(window->options().pathTarget(), 0);
+    EXPECT_FALSE(pathLine().isVisible());
+    EXPECT_TRUE(window->isVisible()) << "Escape let go of the path; it did not quit";
+    EXPECT_EQ(middleOf(2, 4), plainEdge);
+
+    clickVertex(4);
+    window->actions().step->trigger();
+    EXPECT_EQ(window->options().pathTarget(), 0) << "a step lets go of it";
+    window->actions().stepBack->trigger();
+    EXPECT_EQ(window->options().pathTarget(), 0);
+    EXPECT_TRUE(pathLine().text().isEmpty());
+    window->close();
+}
+
+struct NoPathCase {
+    const char* name;
+    int stepsAfterLoad; // -1: to the end of the first traversal
+    int vertex;         // 0: beside every vertex
+    const char* status;
+};
+
+class NoPathTest : public TreeTabTest, public testing::WithParamInterface<NoPathCase> {};
+
+// Nothing changes but a word in the status bar, and a path shown before stays.
+TEST_P(NoPathTest, SaysWhyAndKeepsWhatWasShown)
+{
+    load(SquareAndPair);
+    const NoPathCase& c = GetParam();
+    if (c.stepsAfterLoad < 0)
+        window->actions().toEndOfTraversal->trigger();
+    for (int k = 0; k < c.stepsAfterLoad; ++k)
+        window->actions().step->trigger();
+    const int before = window->lesson().graph().StartVertex != 0 ? 1 : 0;
+    if (before)
+        clickVertex(1);
+    clickVertex(c.vertex);
+    EXPECT_EQ(status(), QString::fromUtf8(c.status));
+    EXPECT_EQ(window->options().pathTarget(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, NoPathTest,
+    testing::Values(
+        NoPathCase{"other_part", -1, 5, "Вершина 5 недостижима из вершины 1."},
+        NoPathCase{"not_reached_yet", 2, 4, "Обход из вершины 1 ещё не дошёл до вершины 4."},
+        NoPathCase{"beside_every_vertex", -1, 0,
+                   "Щёлкните по вершине, чтобы увидеть кратчайший путь к ней из источника."},
+        NoPathCase{"before_the_first_step", 0, 2, "Кратчайшие пути появятся, когда начнётся обход: сделайте шаг."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TreeTabTest, NoPathWhileAQuestionIsOpenOrEdgesAreEdited)
+{
+    load(SquareAndPair);
+    window->actions().toEndOfTraversal->trigger();
+    window->actions().editEdges->trigger();
+    clickVertex(4);
+    EXPECT_EQ(window->options().pathTarget(), 0);
+    EXPECT_EQ(window->options().picked(), 4) << "the click picked the vertex for an edge";
+    window->actions().editEdges->trigger();
+
+    window->actions().predict->setChecked(true);
+    window->actions().step->trigger(); // the next traversal starts: nothing to ask
+    for (int k = 0; k < 5 && !window->prediction().questionOpen(); ++k) {
+        clickVertex(2); // its source
+        ASSERT_EQ(window->options().pathTarget(), 2);
+        window->actions().step->trigger();
+    }
+    ASSERT_TRUE(window->prediction().questionOpen());
+    EXPECT_EQ(window->options().pathTarget(), 0) << "asking for a step lets go of the path";
+    clickVertex(4);
+    EXPECT_EQ(window->options().pathTarget(), 0) << "the click answers the question";
+}
+
+TEST_F(TreeTabTest, AClickOnTheTreePictureShowsThePathToo)
+{
+    load(SquareAndPair);
+    window->show();
+    openTreeTab();
+    window->actions().toEndOfTraversal->trigger();
+    TreeView& tree = *window->panel().tree;
+    const TreePlacement at = PlaceTree(TreeOf(window->lesson().graph()), tree.size());
+    ASSERT_TRUE(at.Placed[4]);
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, at.Position[4].toPoint());
+    EXPECT_EQ(window->options().pathTarget(), 4);
+    const QPointF middle = (at.Position[2] + at.Position[4]) / 2;
+    EXPECT_EQ(tree.picture().pixelColor(middle.toPoint()), PathColor());
+    window->close();
+}
+
+TEST_F(TreeTabTest, MovingAnEdgeReordersTheListsRestartsAndIsAnUnsavedChange)
+{
+    load(SquareAndPair);
+    window->show();
+    openTreeTab();
+    window->actions().toEndOfTraversal->trigger();
+    AdjacencyView& lists = *window->panel().adjacency;
+    EXPECT_TRUE(lists.lblLists->text().contains("1: 2, 3"));
+    EXPECT_FALSE(lists.btnEarlier->isEnabled()) << "no edge chosen";
+
+    lists.lstEdges->setCurrentRow(1); // 1–3
+    EXPECT_TRUE(lists.btnEarlier->isEnabled());
+    QTest::mouseClick(lists.btnEarlier, Qt::LeftButton);
+    EXPECT_EQ(window->lesson().step(), 0) << "the traversal starts over";
+    EXPECT_TRUE(window->lesson().isModified());
+    EXPECT_TRUE(lists.lblLists->text().contains("1: 3, 2")) << lists.lblLists->text().toStdString();
+    EXPECT_EQ(lists.lstEdges->item(0)->text(), "1. 1–3");
+    EXPECT_EQ(lists.lstEdges->currentRow(), 0) << "the moved edge stays chosen";
+    EXPECT_FALSE(lists.btnEarlier->isEnabled()) << "it is first now";
+    EXPECT_TRUE(status().contains("1–3 теперь 1-е")) << status().toStdString();
+
+    window->actions().toEndOfTraversal->trigger();
+    EXPECT_EQ(TreePathTo(window->lesson().graph(), 4), (std::vector<int>{1, 3, 4})) << "4 now hangs under 3";
+
+    // Saved in the new order, and loaded back the same.
+    const QString saved = QDir(folder.path()).filePath(QStringLiteral("moved.txt"));
+    prompts.saveAnswers.push_back(saved);
+    window->actions().saveGraph->trigger();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("6\r\n1 3\r\n1 2\r\n"));
+    EXPECT_FALSE(window->lesson().isModified());
+    window->close();
+}
+
+TEST_F(TreeTabTest, AnUnsavedMoveIsAskedAboutLikeAnyEdit)
+{
+    load(SquareAndPair);
+    window->show();
+    openTreeTab();
+    AdjacencyView& lists = *window->panel().adjacency;
+    lists.lstEdges->setCurrentRow(0);
+    QTest::mouseClick(lists.btnLater, Qt::LeftButton);
+    ASSERT_TRUE(window->lesson().isModified());
+    prompts.saveChoices.push_back(SaveChoice::Cancel);
+    load("2 1 2");
+    EXPECT_EQ(prompts.saveQuestions, 1);
+    EXPECT_EQ(window->lesson().graph().VertexCount, 6) << "cancelled: the moved order stays";
+    window->close();
+}
+
+TEST_F(TreeTabTest, WithOneEdgeOrNoneNothingMoves)
+{
+    for (const char* file : {"2 1 2", "3"}) {
+        load(file);
+        window->show();
+        openTreeTab();
+        AdjacencyView& lists = *window->panel().adjacency;
+        lists.lstEdges->setCurrentRow(0);
+        EXPECT_FALSE(lists.btnEarlier->isEnabled()) << file;
+        EXPECT_FALSE(lists.btnLater->isEnabled()) << file;
+    }
+    window->close();
+}
+
+} // namespace
