@@ -5,12 +5,14 @@
 #include "MainForm.h"
 #include "AutoRun.h"
 #include "DocumentCommands.h"
+#include "AdjacencyView.h"
 #include "ExplanationPanel.h"
 #include "FormView.h"
 #include "Lesson.h"
 #include "Navigation.h"
 #include "PredictionSession.h"
 #include "StatusLine.h"
+#include "TreeView.h"
 #include "ViewOptions.h"
 #include "Prompts.h"
 #include "RatioReporter.h"
@@ -169,6 +171,47 @@ void BM_StepWithPanelAtStep(benchmark::State& state)
 }
 BENCHMARK(BM_StepWithPanelAtStep)->Arg(50)->Arg(799)->Unit(benchmark::kMicrosecond);
 
+// The step of BM_StepForwardAndRepaintK20 with what the Дерево tab adds:
+// the tree by levels painted afresh and the lists worded again.
+void BM_StepWithTreeTabK20(benchmark::State& state)
+{
+    K20Window k20;
+    TreeView& tree = *k20.window.panel().tree;
+    tree.resize(246, 260);
+    for (auto _ : state) {
+        state.PauseTiming();
+        k20.window.navigation().restart();
+        for (int i = 0; i < Midway; ++i)
+            k20.window.btnStepClick();
+        state.ResumeTiming();
+        k20.window.btnStepClick();
+        benchmark::DoNotOptimize(tree.picture());
+        k20.window.panel().adjacency->render();
+    }
+}
+BENCHMARK(BM_StepWithTreeTabK20)->Unit(benchmark::kMicrosecond);
+
+// BM_StepWithPanelAtStep/50 with the Дерево tab open: what the student's
+// screen costs more with the tree and the lists in view.
+void BM_StepWithTreeTabShownK20(benchmark::State& state)
+{
+    K20Window k20;
+    k20.window.show();
+    k20.window.panel().tabs->setCurrentIndex(1);
+    for (int i = 0; i < 50; ++i)
+        k20.window.btnStepClick();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        k20.window.btnStepClick();
+        QApplication::processEvents();
+        state.PauseTiming();
+        k20.window.navigation().stepBack();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StepWithTreeTabShownK20)->Unit(benchmark::kMicrosecond);
+
 double CpuSeconds()
 {
     rusage usage{};
@@ -227,6 +270,14 @@ int main(int argc, char** argv)
     const double late = reporter.nanoseconds["BM_StepWithPanelAtStep/799"] / 1000;
     std::printf("step with the panel at step 800: %.0f us, at step 50: %.0f us, ratio %.2f (goal <= 1.1)\n", late,
                 early, late / early);
+    const double tree = reporter.nanoseconds["BM_StepWithTreeTabK20"] / 1000;
+    std::printf("step forward + both pictures + lists + panel: %.0f us, %.2f of the 0.8 ms goal (0.5 ms + 0.3 ms), "
+                "%.0f us more than the step alone\n",
+                tree, tree / 800, tree - forward);
+    const double shownTree = reporter.nanoseconds["BM_StepWithTreeTabShownK20"] / 1000;
+    std::printf("step with the window shown, Дерево tab: %.0f us, Пояснения tab: %.0f us, %.0f us more "
+                "(%.2f of the 0.3 ms allowed)\n",
+                shownTree, early, shownTree - early, (shownTree - early) / 300);
     constexpr int AutoSeconds = 20;
     const double first = AutoRunCpuShare(0, AutoSeconds);
     const double last = AutoRunCpuShare(801 - 10 * AutoSeconds - 10, AutoSeconds);

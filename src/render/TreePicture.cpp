@@ -3,6 +3,7 @@
 #include "GraphPicture.h"
 #include "LevelColors.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -102,8 +103,14 @@ void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& 
         dashed.push_back(line(e));
     for (const TEdge& e : tree.TreeEdges)
         (OnPath(path, e.U, e.V) ? onPath : solid).push_back(line(e));
-    painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
+    // Thin and unsmoothed, as on the graph picture: dashes of a cosmetic pen
+    // are drawn far faster than smoothed ones.
+    QPen dash(QColor(255, 0, 0), 1, Qt::DashLine);
+    dash.setCosmetic(true);
+    painter.setPen(dash);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawLines(dashed);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 255), 2));
     painter.drawLines(solid);
     // As on the graph picture: the path's colour over its tree edges.
@@ -112,6 +119,8 @@ void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& 
 
     const qreal r = placement.Radius;
     painter.setFont(TreeNumberFont(r));
+    const QFontMetricsF metrics(painter.font());
+    const qreal digitsBaseline = (metrics.ascent() - metrics.descent()) / 2;
     for (const auto& row : tree.Rows)
         for (const TreeVertex& t : row) {
             const QPointF centre = placement.Position[t.Vertex];
@@ -132,11 +141,12 @@ void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& 
                 painter.setPen(QPen(QColor(0, 255, 0), 2));
                 painter.drawEllipse(centre, r + 2, r + 2);
             }
-            const QRectF box(centre - QPointF(2 * r, r), centre + QPointF(2 * r, r));
+            const QString number = QString::number(t.Vertex);
+            const QPointF origin(centre.x() - metrics.horizontalAdvance(number) / 2, centre.y() + digitsBaseline);
             painter.setPen(NumberOutlineColor(level));
             for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-                painter.drawText(box.translated(offset), Qt::AlignCenter, QString::number(t.Vertex));
+                painter.drawText(origin + offset, number);
             painter.setPen(NumberColor(level));
-            painter.drawText(box, Qt::AlignCenter, QString::number(t.Vertex));
+            painter.drawText(origin, number);
         }
 }

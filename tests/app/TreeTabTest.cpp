@@ -153,7 +153,7 @@ TEST_F(TreeTabTest, MovingAnEdgeReordersTheListsRestartsAndIsAnUnsavedChange)
     openTreeTab();
     window->actions().toEndOfTraversal->trigger();
     AdjacencyView& lists = *window->panel().adjacency;
-    EXPECT_TRUE(lists.lblLists->text().contains("1: 2, 3"));
+    EXPECT_EQ(lists.lists().value(0), "1: 2, 3");
     EXPECT_FALSE(lists.btnEarlier->isEnabled()) << "no edge chosen";
 
     lists.lstEdges->setCurrentRow(1); // 1–3
@@ -161,7 +161,8 @@ TEST_F(TreeTabTest, MovingAnEdgeReordersTheListsRestartsAndIsAnUnsavedChange)
     QTest::mouseClick(lists.btnEarlier, Qt::LeftButton);
     EXPECT_EQ(window->lesson().step(), 0) << "the traversal starts over";
     EXPECT_TRUE(window->lesson().isModified());
-    EXPECT_TRUE(lists.lblLists->text().contains("1: 3, 2")) << lists.lblLists->text().toStdString();
+    EXPECT_EQ(lists.lists().mid(0, 4), (QStringList{"1: 3, 2", "2: 1, 4", "3: 1, 4", "4: 2, 3"}))
+        << "as loading the file in the new order builds them";
     EXPECT_EQ(lists.lstEdges->item(0)->text(), "1. 1–3");
     EXPECT_EQ(lists.lstEdges->currentRow(), 0) << "the moved edge stays chosen";
     EXPECT_FALSE(lists.btnEarlier->isEnabled()) << "it is first now";

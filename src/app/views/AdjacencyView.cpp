@@ -42,10 +42,12 @@ AdjacencyView::AdjacencyView(const Lesson& lesson, const PredictionSession& pred
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lblLists = new WrappedText(scroll);
-    lblLists->setTextFormat(Qt::RichText);
-    lblLists->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    scroll->setWidget(lblLists);
+    listsHolder_ = new QWidget(scroll);
+    auto* lines = new QVBoxLayout(listsHolder_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addStretch(1);
+    scroll->setWidget(listsHolder_);
     lists->addWidget(scroll, 1);
     layout->addLayout(lists, 3);
 
@@ -83,9 +85,29 @@ void AdjacencyView::render()
     btnEarlier->setToolTip(tr("Переставить ребро на место раньше: списки его концов изменятся"));
     btnLater->setToolTip(tr("Переставить ребро на место позже: списки его концов изменятся"));
     const GraphState& graph = lesson_.graph();
-    lblLists->showText(lesson_.hasGraph() ? StepWording::adjacencyLists(graph, !prediction_.questionOpen())
-                                          : QString());
+    const int n = lesson_.hasGraph() ? std::min(graph.VertexCount, MaxVertices) : 0;
+    auto* lines = static_cast<QVBoxLayout*>(listsHolder_->layout());
+    while (listLines_.size() < n) {
+        auto* line = new WrappedText(listsHolder_);
+        line->setTextFormat(Qt::RichText);
+        lines->insertWidget(int(listLines_.size()), line);
+        listLines_ << line;
+    }
+    for (int v = 1; v <= int(listLines_.size()); ++v) {
+        WrappedText* line = listLines_[v - 1];
+        line->showText(v <= n ? StepWording::adjacencyList(graph, v, !prediction_.questionOpen()) : QString());
+        line->setVisible(v <= n);
+    }
     showEdges();
+}
+
+QStringList AdjacencyView::lists() const
+{
+    QStringList shown;
+    for (const WrappedText* line : listLines_)
+        if (!line->isHidden())
+            shown << line->text();
+    return shown;
 }
 
 void AdjacencyView::showEdges()

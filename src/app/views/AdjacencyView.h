@@ -22,8 +22,10 @@ public:
     // Everything again, in the language now in use.
     void render();
 
+    // Each vertex's list, as shown (rich text).
+    QStringList lists() const;
+
     QLabel* lblListsHeading;
-    WrappedText* lblLists;
     QLabel* lblEdgesHeading;
     QListWidget* lstEdges;
     QPushButton* btnEarlier;
@@ -38,6 +40,10 @@ private:
     void showButtons();
     void requestMove(int delta);
 
+    // A line a vertex: a step rewords one or two of them, and only those
+    // are laid out again.
+    QWidget* listsHolder_;
+    QList<WrappedText*> listLines_;
     const Lesson& lesson_;
     const PredictionSession& prediction_;
     int selected_ = -1; // the edge chosen, kept across the redraws a move causes

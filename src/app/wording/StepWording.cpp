@@ -136,19 +136,16 @@ QString StepWording::neighbourList(const GraphState& state, bool marked)
            + items.join(QLatin1Char('\n'));
 }
 
-QString StepWording::adjacencyLists(const GraphState& state, bool marked)
+QString StepWording::adjacencyList(const GraphState& state, int vertex, bool marked)
 {
-    const int head = state.QueueLength >= 1 && !state.Finished ? state.Queue[1] : 0;
-    QStringList lines;
-    for (int v = 1; v <= std::min(state.VertexCount, MaxVertices); ++v) {
-        QStringList neighbours;
-        for (int slot = 0; slot < AdjacencySlots && state.Adjacency[v][slot] > 0; ++slot)
-            neighbours << (v == head && marked && slot == state.ScanPos ? QStringLiteral("→ ") : QString())
-                              + QString::number(state.Adjacency[v][slot]);
-        const QString line = tr("%1: %2").arg(v).arg(neighbours.isEmpty() ? tr("нет соседей") : neighbours.join(QStringLiteral(", ")));
-        lines << (v == head ? tr("<b>%1 — голова очереди</b>").arg(line.toHtmlEscaped()) : line.toHtmlEscaped());
-    }
-    return lines.join(QStringLiteral("<br>"));
+    const bool head = state.QueueLength >= 1 && !state.Finished && state.Queue[1] == vertex;
+    QStringList neighbours;
+    for (int slot = 0; slot < AdjacencySlots && state.Adjacency[vertex][slot] > 0; ++slot)
+        neighbours << (head && marked && slot == state.ScanPos ? QStringLiteral("→ ") : QString())
+                          + QString::number(state.Adjacency[vertex][slot]);
+    const QString line =
+        tr("%1: %2").arg(vertex).arg(neighbours.isEmpty() ? tr("нет соседей") : neighbours.join(QStringLiteral(", ")));
+    return head ? tr("<b>%1 — голова очереди</b>").arg(line.toHtmlEscaped()) : line.toHtmlEscaped();
 }
 
 QString StepWording::edgeItem(int place, const TEdge& edge)

@@ -32,10 +32,10 @@ public:
     // give its answer. Empty when the queue is empty.
     static QString neighbourList(const GraphState& state, bool marked = true);
 
-    // Every vertex's neighbour list in order, one line each, as rich text.
-    // During a traversal the head's line is bold; `marked`, an arrow also
-    // shows where its scan goes on (left out with a question open).
-    static QString adjacencyLists(const GraphState& state, bool marked = true);
+    // A vertex's neighbour list in order, as rich text. During a traversal
+    // the head's list is bold; `marked`, an arrow also shows where its scan
+    // goes on (left out with a question open).
+    static QString adjacencyList(const GraphState& state, int vertex, bool marked = true);
     // An edge of the file's list: its place (from 1) and its ends.
     static QString edgeItem(int place, const TEdge& edge);
 
