@@ -3,6 +3,7 @@
 // window, steps back, jumps, modes switched on and off) shows exactly what
 // a fresh window brought there by the plainest route shows.
 
+#include "AdjacencyView.h"
 #include "ExplanationPanel.h"
 #include "GraphPicture.h"
 #include "Language.h"
@@ -185,6 +186,12 @@ TEST_P(RouteTest, GivesTheWindowOfThePlainRoute)
 
 const auto Predict = [](Driven& d) { d.actions().predict->setChecked(true); };
 const auto Unpredict = [](Driven& d) { d.actions().predict->setChecked(false); };
+const auto TreeTab = [](Driven& d) { d.window->panel().tabs->setCurrentIndex(1); };
+// -1: none chosen.
+const auto ChooseEdge = [](Driven& d, int row) { d.window->panel().adjacency->lstEdges->setCurrentRow(row); };
+const auto MoveEarlier = [](Driven& d) {
+    QTest::mouseClick(d.window->panel().adjacency->btnEarlier, Qt::LeftButton);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Triggers, RouteTest,
@@ -399,7 +406,31 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Driven& d) {
                       d.load(Cycle, "cycle.txt");
                       d.actions().editEdges->trigger();
-                  }}),
+                  }},
+        RouteCase{"tree_tab_after_a_step_back",
+                  [](Driven& d) { d.load(Skipping); TreeTab(d); d.steps(7); d.actions().stepBack->trigger(); },
+                  [](Driven& d) { d.load(Skipping); d.steps(6); TreeTab(d); }},
+        RouteCase{"tree_tab_language",
+                  [](Driven& d) { d.load(Skipping); TreeTab(d); d.steps(5); d.language("en"); },
+                  [](Driven& d) { d.load(Skipping); d.steps(5); TreeTab(d); }, "en"},
+        RouteCase{"tree_tab_question_dropped_by_a_step_back",
+                  [](Driven& d) { d.load(Skipping); Predict(d); d.steps(2); TreeTab(d); d.actions().stepBack->trigger(); },
+                  [](Driven& d) { d.load(Skipping); Predict(d); TreeTab(d); }},
+        RouteCase{"tree_tab_load_over_a_used_window",
+                  [](Driven& d) { d.load(Skipping); TreeTab(d); d.steps(9); ChooseEdge(d, 2); d.load(Cycle, "cycle.txt"); },
+                  [](Driven& d) { d.load(Cycle, "cycle.txt"); TreeTab(d); }},
+        RouteCase{"path_let_go_by_a_step",
+                  [](Driven& d) { d.load(Skipping); d.steps(8); d.clickVertex(3); d.steps(1); },
+                  [](Driven& d) { d.load(Skipping); d.steps(9); }},
+        RouteCase{"path_let_go_by_a_step_back",
+                  [](Driven& d) { d.load(Skipping); TreeTab(d); d.steps(9); d.clickVertex(3); d.actions().stepBack->trigger(); },
+                  [](Driven& d) { d.load(Skipping); d.steps(8); TreeTab(d); }},
+        RouteCase{"path_shown_after_a_language_switch",
+                  [](Driven& d) { d.load(Skipping); TreeTab(d); d.steps(8); d.clickVertex(5); d.language("en"); },
+                  [](Driven& d) { d.load(Skipping); d.steps(8); TreeTab(d); d.clickVertex(5); }, "en"},
+        RouteCase{"edge_moved_mid_traversal",
+                  [](Driven& d) { d.load(Cycle); d.steps(6); TreeTab(d); ChooseEdge(d, 1); MoveEarlier(d); ChooseEdge(d, -1); },
+                  [](Driven& d) { d.load(Cycle); TreeTab(d); ChooseEdge(d, 1); MoveEarlier(d); ChooseEdge(d, -1); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -241,6 +241,9 @@ void ExplanationPanel::showMoment()
     lblSummary->setVisible(!summary.isEmpty());
     showTraversalFound();
     showPath();
+    // Kept current on any tab (its words cost little, and only a shown line
+    // is laid out), so that it never holds an earlier moment.
+    adjacency->render();
     syncLog();
     renderTab(tabs->currentIndex());
 }
@@ -309,8 +312,6 @@ void ExplanationPanel::renderTab(int index)
 {
     if (!drawing())
         return;
-    if (index == TreeTab)
-        adjacency->render();
     if (index == AlgorithmTab || algorithm_)
         algorithm()->render(lesson_.history());
     if (index == LegendTab || legend_) {
