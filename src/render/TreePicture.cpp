@@ -14,6 +14,7 @@ namespace {
 constexpr qreal Margin = 4;
 constexpr qreal LargestRadius = DiskHalfSize;
 constexpr qreal SmallestRadius = 5;
+constexpr qreal LevelLabelWidth = 10; // the level's number, left of its row
 
 bool OnPath(const std::vector<int>& path, int u, int v)
 {
@@ -21,6 +22,22 @@ bool OnPath(const std::vector<int>& path, int u, int v)
         if ((path[i - 1] == u && path[i] == v) || (path[i - 1] == v && path[i] == u))
             return true;
     return false;
+}
+
+// Every second level on a light band, each with its number at the left:
+// a level is a row, even where its disks are staggered.
+void PaintLevelBands(QPainter& painter, const TreePlacement& placement, QSizeF size)
+{
+    painter.setFont(ProgramFont(10));
+    for (int level = 0; level < placement.Rows; ++level) {
+        const qreal middle = placement.rowMiddle(level);
+        const QRectF band(0, middle - placement.RowGap / 2, size.width(), placement.RowGap);
+        if (level % 2 == 1)
+            painter.fillRect(band, QColor(240, 240, 240));
+        painter.setPen(QColor(110, 110, 110));
+        painter.drawText(QRectF(2, middle - 8, LevelLabelWidth + 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::number(level));
+    }
 }
 
 QFont TreeNumberFont(qreal radius)
@@ -38,7 +55,8 @@ TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size)
         return placement;
     // Centres stay far enough inside for the largest disk and its rings.
     const qreal inset = Margin + LargestRadius;
-    const qreal width = std::max(1.0, size.width() - 2 * inset);
+    const qreal left = inset + LevelLabelWidth;
+    const qreal width = std::max(1.0, size.width() - inset - left);
     const qreal height = std::max(1.0, size.height() - 2 * inset);
     const qreal unit = width / tree.Rows[0][0].Leaves; // the least room a vertex has in its row
     const qreal lastRow = qreal(tree.Rows.size() - 1);
@@ -52,8 +70,16 @@ TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size)
     const qreal staggeredGap = height / (lastRow + 0.5);
     const qreal staggeredRadius = std::min({LargestRadius, unit - 1, staggeredGap / 4 - 1});
     const bool staggered = widest > 1 && sideBySide < LargestRadius && staggeredRadius > sideBySide;
+    placement.Rows = int(tree.Rows.size());
     placement.Radius = std::max(SmallestRadius, staggered ? staggeredRadius : sideBySide);
     const qreal gap = staggered ? staggeredGap : rowGap;
+    // Staggered disks sit no lower than they must, so that a level still
+    // reads as one row.
+    const qreal diameter = 2 * placement.Radius + 2;
+    const qreal drop = staggered ? std::min(gap / 2, std::sqrt(std::max(0.0, diameter * diameter - unit * unit)) + 1) : 0;
+    placement.RowGap = gap;
+    placement.Drop = drop;
+    placement.Top = lastRow > 0 || staggered ? inset : size.height() / 2;
     // Each vertex takes the stretch of its parent's share that its
     // subtree's leaves give it, in the order its row has.
     VertexTable<qreal> next{}; // where a vertex's next child's share begins
@@ -61,12 +87,12 @@ TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size)
         const auto& row = tree.Rows[level];
         for (std::size_t i = 0; i < row.size(); ++i) {
             const TreeVertex& t = row[i];
-            const qreal start = t.Parent == 0 ? inset : next[t.Parent];
+            const qreal start = t.Parent == 0 ? left : next[t.Parent];
             if (t.Parent != 0)
                 next[t.Parent] += t.Leaves * unit;
             next[t.Vertex] = start;
-            const qreal lower = staggered && i % 2 == 1 ? gap / 2 : 0;
-            const qreal y = lastRow > 0 || staggered ? inset + gap * qreal(level) + lower : size.height() / 2;
+            const qreal lower = i % 2 == 1 ? drop : 0;
+            const qreal y = placement.Top + gap * qreal(level) + lower;
             placement.Position[t.Vertex] = QPointF(start + t.Leaves * unit / 2, y);
             placement.Placed[t.Vertex] = true;
         }
@@ -95,6 +121,7 @@ void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& 
     const QSizeF size = canvas.deviceIndependentSize();
     const TreePlacement placement = PlaceTree(tree, size);
     QPainter painter(&canvas);
+    PaintLevelBands(painter, placement, size);
     painter.setRenderHint(QPainter::Antialiasing);
     const auto line = [&](const TEdge& e) { return QLineF(placement.Position[e.U], placement.Position[e.V]); };
 

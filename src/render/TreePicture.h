@@ -11,11 +11,18 @@
 // The tree of the traversal under way, drawn by levels: the source on top,
 // each level a row, each vertex over the share of the row its subtree's
 // leaves take, so that children stand under their parent. A row too full
-// for its disks side by side puts every second one half a row lower.
+// for its disks side by side puts every second one a little lower.
 struct TreePlacement {
     VertexTable<QPointF> Position{};
     VertexTable<bool> Placed{};
     qreal Radius = 0;
+    int Rows = 0;
+    qreal Top = 0;    // where the source sits
+    qreal RowGap = 0; // from one level's top disks to the next level's
+    qreal Drop = 0;   // how much lower a staggered disk sits
+
+    // The height halfway between a level's top and staggered disks.
+    qreal rowMiddle(int level) const { return Top + RowGap * level + Drop / 2; }
 };
 
 TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size);
