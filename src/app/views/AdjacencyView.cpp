@@ -76,7 +76,7 @@ AdjacencyView::AdjacencyView(const Lesson& lesson, const PredictionSession& pred
     connect(&lesson_, &Lesson::graphReplaced, this, [this] { selected_ = -1; });
 }
 
-void AdjacencyView::render()
+void AdjacencyView::render(bool reword)
 {
     lblListsHeading->setText(tr("Списки смежности"));
     lblEdgesHeading->setText(tr("Рёбра по порядку"));
@@ -98,7 +98,7 @@ void AdjacencyView::render()
         line->showText(v <= n ? StepWording::adjacencyList(graph, v, !prediction_.questionOpen()) : QString());
         line->setVisible(v <= n);
     }
-    showEdges();
+    showEdges(reword);
 }
 
 QStringList AdjacencyView::lists() const
@@ -110,9 +110,15 @@ QStringList AdjacencyView::lists() const
     return shown;
 }
 
-void AdjacencyView::showEdges()
+void AdjacencyView::showEdges(bool reword)
 {
     const GraphText text = GraphTextOf(lesson_.graph());
+    // 190 rows are not rebuilt at every step: the edges change only with the graph.
+    if (!reword && text.Edges == shownEdges_ && lstEdges->currentRow() == selected_) {
+        showButtons();
+        return;
+    }
+    shownEdges_ = text.Edges;
     QStringList items;
     for (int i = 0; i < int(text.Edges.size()); ++i)
         items << StepWording::edgeItem(i + 1, text.Edges[std::size_t(i)]);
@@ -141,6 +147,6 @@ void AdjacencyView::requestMove(int delta)
     // The moved edge stays chosen, so that it can be moved on at once.
     if (lesson_.graph().EdgeCount > index + delta) {
         selected_ = index + delta;
-        showEdges();
+        showEdges(false);
     }
 }

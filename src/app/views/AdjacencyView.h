@@ -1,6 +1,10 @@
 #pragma once
 
+#include "GraphState.h"
+
 #include <QWidget>
+
+#include <vector>
 
 class Lesson;
 class PredictionSession;
@@ -19,8 +23,9 @@ class AdjacencyView : public QWidget {
 public:
     AdjacencyView(const Lesson& lesson, const PredictionSession& prediction, QWidget* parent);
 
-    // Everything again, in the language now in use.
-    void render();
+    // The lists of the lesson's moment; the edge list only when the edges
+    // changed, or with `reword` (the language changed).
+    void render(bool reword = false);
 
     // Each vertex's list, as shown (rich text).
     QStringList lists() const;
@@ -36,7 +41,7 @@ signals:
     void moveEdgeRequested(int index, int delta);
 
 private:
-    void showEdges();
+    void showEdges(bool reword);
     void showButtons();
     void requestMove(int delta);
 
@@ -46,5 +51,6 @@ private:
     QList<WrappedText*> listLines_;
     const Lesson& lesson_;
     const PredictionSession& prediction_;
+    std::vector<TEdge> shownEdges_; // what the edge list shows
     int selected_ = -1; // the edge chosen, kept across the redraws a move causes
 };

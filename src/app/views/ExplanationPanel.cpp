@@ -201,6 +201,7 @@ void ExplanationPanel::render()
     questionBox->render();
     if (legend_)
         legend_->update();
+    adjacency->render(true);
     // The log's sentences are in the old language: word them again.
     log->clear();
     logged_ = 0;
