@@ -2,16 +2,14 @@
 
 #include "IntegerText.h"
 #include "IoError.h"
+#include "PlatformFiles.h"
 #include "PrintableText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -55,14 +53,14 @@ public:
         , shownName_(std::move(shownName))
     {
     }
-    ~FileSource() override { ::close(descriptor_); }
+    ~FileSource() override { CloseDescriptor(descriptor_); }
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
 
     std::size_t read(char* buffer, std::size_t size) override
     {
         for (;;) {
-            const ssize_t count = ::read(descriptor_, buffer, size);
+            const long count = ReadSome(descriptor_, buffer, size);
             if (count >= 0)
                 return static_cast<std::size_t>(count);
             if (errno != EINTR)
@@ -329,31 +327,33 @@ int OpenFailure(int error, const std::filesystem::path& fileName)
 {
     if (error != ENOENT || !fileName.has_parent_path())
         return error;
-    struct stat folder {};
-    const bool folderThere = ::stat(fileName.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
-    return folderThere ? ENOENT : ENOTDIR;
+    std::error_code ignored;
+    return std::filesystem::is_directory(fileName.parent_path(), ignored) ? ENOENT : ENOTDIR;
 }
 
 } // namespace
 
 GraphText ReadGraphFile(const std::filesystem::path& fileName, const std::string& shownName)
 {
-    const std::string name = shownName.empty() ? fileName.filename().string() : shownName;
+    const std::string name = shownName.empty() ? NameForMessages(fileName.filename()) : shownName;
     // Opened without waiting, so that a named pipe with no writer cannot hold
     // the program; what was opened is then checked, not the name, so that
     // nothing swapped in between slips through.
-    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = OpenForReading(fileName);
     if (descriptor < 0)
         throw SystemIoError(OpenFailure(errno, fileName), name, FileAction::Open);
     FileSource source(descriptor, PrintableText(name));
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0)
+    switch (KindOfOpened(descriptor)) {
+    case -2:
         throw SystemIoError(errno, name, FileAction::Open);
-    if (S_ISDIR(info.st_mode))
+    case -1:
         throw SystemIoError(EISDIR, name, FileAction::Open);
-    if (!S_ISREG(info.st_mode))
+    case 0:
         throw NotARegularFileError(name);
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    default:
+        break;
+    }
+    WaitOnReads(descriptor);
     return ReadGraphBytes(source);
 }
 

@@ -69,7 +69,12 @@ IoError CreateError(int error, const std::string& name)
 
 IoError WriteError(int error, const std::string& name)
 {
-    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+#ifdef EDQUOT
+    const bool quotaExceeded = error == EDQUOT;
+#else
+    const bool quotaExceeded = false; // Windows reports a full quota as ENOSPC
+#endif
+    if (error == ENOSPC || quotaExceeded || error == EFBIG)
         return {DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\": на диске нет места"),
                 {name}};
     return {DiskWriteError, QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\""), {name}};

@@ -3,6 +3,7 @@
 #include "GraphFile.h"
 #include "IntegerText.h"
 #include "IoError.h"
+#include "PlatformFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -121,17 +122,17 @@ std::filesystem::path WriteNumberedGraphFile(const std::filesystem::path& folder
         std::error_code ignored;
         if (std::filesystem::exists(path, ignored))
             continue;
-        // "x": create exclusively, so a file that appeared since the test
-        // above is never overwritten; then the next number is tried.
-        FileHandle file(std::fopen(path.c_str(), "wbx"));
+        // Exclusively, so a file that appeared since the test above is never
+        // overwritten; then the next number is tried.
+        FileHandle file(CreateExclusively(path));
         if (!file) {
             if (errno == EEXIST)
                 continue;
-            throw SystemIoError(errno, path.filename().string(), FileAction::Create);
+            throw SystemIoError(errno, NameForMessages(path.filename()), FileAction::Create);
         }
         if (const int error = WriteAndClose(std::move(file), bytes)) {
             std::filesystem::remove(path, ignored);
-            throw SystemIoError(error, path.filename().string(), FileAction::Write);
+            throw SystemIoError(error, NameForMessages(path.filename()), FileAction::Write);
         }
         return path;
     }
