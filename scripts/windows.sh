@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows version from Debian's packages and tests it under wine:
-#   scripts/windows.sh [qt]
-# With "qt" it stops once the cross-built Qt is in its cache.
+#   scripts/windows.sh [qt|core]
+# With "qt" it stops once the cross-built Qt is in its cache; with "core"
+# it builds and tests only the Qt-free core, which needs no Qt at all.
 #
 # The first run builds Qt's base module for Windows (about 90 minutes on two
 # cores) into ~/.cache/bfs-tutor/; later runs reuse it.
@@ -16,7 +17,40 @@ jobs=$(nproc)
 step() { echo "== $*"; }
 
 install_packages() {
-    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip "$@"
+    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip wine wine64 "$@"
+}
+
+# GoogleTest from Debian's source, built once for Windows.
+build_googletest() {
+    [[ -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]] && return
+    local build
+    build=$(mktemp -d)
+    cmake -S /usr/src/googletest -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" >/dev/null
+    cmake --build "$build" -j "$jobs" >/dev/null
+    cmake --install "$build" >/dev/null
+    rm -rf "$build"
+}
+
+# Runs a Windows test program under wine, with the compiler's own DLLs.
+run_under_wine() {
+    WINEDEBUG=-all WINEPATH="/usr/lib/gcc/$triple/12-posix;/usr/$triple/lib" wine "$@"
+}
+
+# The Qt-free core and its tests, cross-built and run under wine.
+test_core() {
+    local build="$root/build-windows-core"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_GUI=OFF -DBUILD_TESTING=ON -DCMAKE_PREFIX_PATH="$gtest_prefix" >/dev/null
+    cmake --build "$build" -j "$jobs"
+    # wine's services would otherwise hold on to the first test's output.
+    wineserver -p 2>/dev/null || true
+    local failed=0 test
+    for test in "$build"/tests/graph/graph_tests.exe "$build"/tests/traversal/traversal_tests.exe; do
+        step "under wine: ${test#"$build"/}"
+        run_under_wine "$test" --gtest_brief=1 || failed=1
+    done
+    return $failed
 }
 
 # The version of the host's Qt; the cross-built Qt must be the same one,
@@ -63,6 +97,12 @@ build_qt() {
 }
 
 install_packages
+gtest_prefix="$cache/googletest-$triple"
+build_googletest
+if [[ ${1:-} == core ]]; then
+    test_core
+    exit
+fi
 qt_version=$(host_qt_version)
 qt_prefix="$cache/qt-$qt_version-$triple-posix"
 if [[ ! -f "$qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
@@ -70,3 +110,6 @@ if [[ ! -f "$qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
     build_qt
 fi
 [[ ${1:-} == qt ]] && exit 0
+test_core
+echo "The window, its tests and the installer are not cross-built yet." >&2
+exit 1

@@ -339,6 +339,8 @@ GraphText ReadGraphFile(const std::filesystem::path& fileName, const std::string
     // Opened without waiting, so that a named pipe with no writer cannot hold
     // the program; what was opened is then checked, not the name, so that
     // nothing swapped in between slips through.
+    if (IsDeviceName(fileName))
+        throw NotARegularFileError(name);
     const int descriptor = OpenForReading(fileName);
     if (descriptor < 0)
         throw SystemIoError(OpenFailure(errno, fileName), name, FileAction::Open);

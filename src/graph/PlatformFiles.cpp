@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cwctype>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -103,5 +104,24 @@ std::string NameForMessages(const std::filesystem::path& path)
     return {name.begin(), name.end()};
 #else
     return path.string();
+#endif
+}
+
+bool IsDeviceName([[maybe_unused]] const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    std::wstring stem = path.filename().wstring();
+    stem = stem.substr(0, stem.find(L'.'));
+    while (!stem.empty() && (stem.back() == L' ' || stem.back() == L':'))
+        stem.pop_back();
+    for (wchar_t& c : stem)
+        c = wchar_t(std::towupper(c));
+    static const std::wstring devices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+    if (std::find(std::begin(devices), std::end(devices), stem) != std::end(devices))
+        return true;
+    return stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT")) && stem[3] >= L'1'
+        && stem[3] <= L'9';
+#else
+    return false;
 #endif
 }

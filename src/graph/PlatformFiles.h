@@ -29,3 +29,8 @@ std::FILE* CreateExclusively(const std::filesystem::path& path);
 // on Windows, where the narrow form would lose every letter outside the
 // system's code page.
 std::string NameForMessages(const std::filesystem::path& path);
+
+// A name that opens a device whatever folder it is in (CON, NUL, COM1, …,
+// with any extension) on Windows; never on POSIX, where devices are files
+// that the opened file's kind gives away.
+bool IsDeviceName(const std::filesystem::path& path);

@@ -10,8 +10,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include "PlatformSupport.h"
+
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -315,12 +318,15 @@ TEST(GraphFileTest, OpenFailuresCarryTheSystemCode)
 TEST(GraphFileTest, OnlyOrdinaryFilesAreRead)
 {
     TempFolder folder;
+#ifdef _WIN32
+    // Device names open a device in any folder.
+    const std::vector<fs::path> notFiles = {"NUL", "CON", folder.path() / "nul.txt", folder.path() / "CON"};
+#else
     const fs::path pipe = folder.path() / "pipe.txt";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const fs::path link = folder.path() / "link.txt";
-    fs::create_symlink(folder.write("plain.txt", "2 1 2"), link);
-
-    for (const fs::path& path : {pipe, fs::path("/dev/zero"), fs::path("/dev/null")}) {
+    const std::vector<fs::path> notFiles = {pipe, "/dev/zero", "/dev/null"};
+#endif
+    for (const fs::path& path : notFiles) {
         GraphState graph = UsedGraph();
         const GraphState before = graph;
         try {
@@ -332,6 +338,10 @@ TEST(GraphFileTest, OnlyOrdinaryFilesAreRead)
         }
         EXPECT_EQ(graph, before);
     }
+    if (OnWindows)
+        return; // links need rights there that a test cannot count on
+    const fs::path link = folder.path() / "link.txt";
+    fs::create_symlink(folder.write("plain.txt", "2 1 2"), link);
     GraphState graph;
     LoadGraph(graph, link);
     EXPECT_EQ(graph.VertexCount, 2) << "a link to an ordinary file is fine";
@@ -345,14 +355,18 @@ TEST(GraphFileTest, NamesInMessagesShowTheirInvisibleBytes)
         LoadGraph(graph, folder.path() / "g\x01\xFF.txt");
         FAIL() << "loaded a missing file";
     } catch (const IoError& error) {
-        EXPECT_NE(std::string(error.what()).find("\"g\\x01\\xFF.txt\""), std::string::npos) << error.what();
+        // Windows names are UTF-16: the byte 0xFF is the letter ÿ there.
+        const std::string shown = OnWindows ? "\"g\\x01ÿ.txt\"" : "\"g\\x01\\xFF.txt\"";
+        EXPECT_NE(std::string(error.what()).find(shown), std::string::npos) << error.what();
     }
 }
 
 TEST(GraphFileTest, UnreadableFileIsAccessDenied)
 {
-    if (::geteuid() == 0)
+    if (RunningAsRoot())
         GTEST_SKIP() << "root reads any file, so permissions cannot be taken away here";
+    if (OnWindows)
+        GTEST_SKIP() << "the standard library's permissions only mark a file read-only on Windows";
     TempFolder folder;
     const fs::path file = folder.write("secret.txt", "1");
     fs::permissions(file, fs::perms::none);

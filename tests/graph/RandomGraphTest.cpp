@@ -10,8 +10,11 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include "PlatformSupport.h"
+
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -206,6 +209,8 @@ TEST(RandomGraphTest, NeverFollowsALinkOverAnotherFile)
 {
     // A dangling link named random1.txt is not "existing" to a plain test,
     // but creating through it would write somewhere else.
+    if (OnWindows)
+        GTEST_SKIP() << "links need rights on Windows that a test cannot count on";
     TempFolder folder;
     fs::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "random1.txt");
     RandomEngine random(4);
@@ -215,8 +220,10 @@ TEST(RandomGraphTest, NeverFollowsALinkOverAnotherFile)
 
 TEST(RandomGraphTest, UnwritableFolderGivesAClearErrorAndNoFile)
 {
-    if (::geteuid() == 0)
+    if (RunningAsRoot())
         GTEST_SKIP() << "root writes into read-only folders; the failed-write test covers the clean-up";
+    if (OnWindows)
+        GTEST_SKIP() << "the standard library cannot make a folder read-only on Windows";
     TempFolder folder;
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     RandomEngine random(1);
@@ -242,6 +249,7 @@ TEST(RandomGraphTest, MissingFolderGivesAClearError)
     }
 }
 
+#ifndef _WIN32
 // A write that fails half-way, as on a full disk: the file-size limit makes
 // the system refuse bytes past the first few, even for root.
 class FileSizeLimit {
@@ -281,6 +289,7 @@ TEST(RandomGraphTest, FailedWriteLeavesNothingBehind)
     }
     EXPECT_TRUE(folder.names().empty());
 }
+#endif // Windows has no file-size limit to make a write fail half-way
 
 // A numbered random graph is the same on every machine and every build: the
 // edges below were worked out apart from this program, by a separate

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the tests need to know of the platform they run on.
+#ifdef _WIN32
+constexpr bool OnWindows = true;
+// Windows has no user that every permission yields to in the same way.
+inline bool RunningAsRoot()
+{
+    return false;
+}
+#else
+#include <unistd.h>
+constexpr bool OnWindows = false;
+inline bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+#endif
