@@ -152,11 +152,10 @@ BENCHMARK(BM_ResizeWindowOneStep)->Unit(benchmark::kMillisecond);
 // A step with the panel shown, its log and the layout that follows in the
 // event loop, early and late in the run: the cost must not grow with the
 // number of steps already logged.
-void BM_StepWithPanelAtStep(benchmark::State& state)
+// Times one step forward from step `at` in the shown window, with the
+// layout and painting that follow in the event loop.
+void TimeShownStepFrom(benchmark::State& state, K20Window& k20, int at)
 {
-    K20Window k20;
-    k20.window.show();
-    const int at = int(state.range(0));
     for (int i = 0; i < at; ++i)
         k20.window.btnStepClick();
     QApplication::processEvents();
@@ -168,6 +167,13 @@ void BM_StepWithPanelAtStep(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+void BM_StepWithPanelAtStep(benchmark::State& state)
+{
+    K20Window k20;
+    k20.window.show();
+    TimeShownStepFrom(state, k20, int(state.range(0)));
 }
 // Both are discoveries in the middle of a traversal: the step that ends a
 // traversal shows its table of what it found, and costs more at any point.
@@ -200,17 +206,7 @@ void BM_StepWithTreeTabShownK20(benchmark::State& state)
     K20Window k20;
     k20.window.show();
     k20.window.panel().tabs->setCurrentIndex(1);
-    for (int i = 0; i < 50; ++i)
-        k20.window.btnStepClick();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        k20.window.btnStepClick();
-        QApplication::processEvents();
-        state.PauseTiming();
-        k20.window.navigation().stepBack();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    TimeShownStepFrom(state, k20, 50);
 }
 BENCHMARK(BM_StepWithTreeTabShownK20)->Unit(benchmark::kMicrosecond);
 
