@@ -14,6 +14,7 @@ namespace {
 constexpr qreal Margin = 4;
 constexpr qreal LargestRadius = DiskHalfSize;
 constexpr qreal SmallestRadius = 5;
+constexpr qreal LargestRowGap = 64;
 constexpr qreal LevelLabelWidth = 10; // the level's number, left of its row
 
 bool OnPath(const std::vector<int>& path, int u, int v)
@@ -65,9 +66,10 @@ TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size)
         widest = std::max(widest, row.size());
     // Side by side while the disks fit so; else staggered, every second
     // disk half a row lower, which gives each twice the room in its row.
-    const qreal rowGap = lastRow > 0 ? height / lastRow : height;
+    // A shallow tree keeps textbook spacing rather than filling the height.
+    const qreal rowGap = std::min(lastRow > 0 ? height / lastRow : height, LargestRowGap);
     const qreal sideBySide = std::min({LargestRadius, unit / 2 - 1, rowGap / 2 - 1});
-    const qreal staggeredGap = height / (lastRow + 0.5);
+    const qreal staggeredGap = std::min(height / (lastRow + 0.5), LargestRowGap);
     const qreal staggeredRadius = std::min({LargestRadius, unit - 1, staggeredGap / 4 - 1});
     const bool staggered = widest > 1 && sideBySide < LargestRadius && staggeredRadius > sideBySide;
     placement.Rows = int(tree.Rows.size());
