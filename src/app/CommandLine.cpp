@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "FilePaths.h"
+#include "PlatformFiles.h"
+
 #include "ErrorWording.h"
 #include "GraphFile.h"
 #include "IoError.h"
@@ -200,7 +203,7 @@ int WriteProtocolOf(const std::filesystem::path& file, const std::string& shownN
 int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err)
 {
     // Named as it was given: the user may not know what folder it meant.
-    return WriteProtocolOf(std::filesystem::path(file.toStdString()), file.toStdString(), nullptr, out, err);
+    return WriteProtocolOf(FilePathOfEncoded(file), file.toStdString(), nullptr, out, err);
 }
 
 int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err)
@@ -211,7 +214,7 @@ int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* e
     } catch (const IoError& error) {
         return Report(error, err);
     }
-    return WriteProtocolOf(file, file.filename().string(), &graph, out, err);
+    return WriteProtocolOf(file, NameForMessages(file.filename()), &graph, out, err);
 }
 
 int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
@@ -221,9 +224,9 @@ int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
         std::string shown;
         if (line.randomGraph) {
             file = GenerateNumberedGraphFile(".", *line.randomGraph);
-            shown = file.filename().string();
+            shown = NameForMessages(file.filename());
         } else {
-            file = std::filesystem::path(line.fileBytes.toStdString());
+            file = FilePathOfEncoded(line.fileBytes);
             shown = line.fileBytes.toStdString();
         }
         GraphState graph;
@@ -241,7 +244,7 @@ int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
         StepHistory history;
         history.reset(graph);
         const QByteArray pdf = WorksheetPdf::write(
-            {history, QFile::decodeName(QByteArray::fromStdString(file.filename().string())), *sources,
+            {history, ShownName(file.filename()), *sources,
              line.randomGraph});
         SaveAtomically(line.worksheetFile, pdf);
         return 0;

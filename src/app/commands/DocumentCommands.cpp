@@ -1,5 +1,7 @@
 #include "DocumentCommands.h"
 
+#include "FilePaths.h"
+
 #include "CommandRunner.h"
 #include "FormWording.h"
 #include "GraphEdit.h"
@@ -17,28 +19,23 @@
 #include <cerrno>
 #include <optional>
 
-#include <unistd.h>
-
 namespace {
 
 // Why a save failed, in the codes and words the loader uses.
 [[noreturn]] void ThrowSaveError(const QString& path, const QString& reason)
 {
     const QFileInfo file(path);
-    const auto writeError = [](const QString& where) {
-        return ::access(QFile::encodeName(where).constData(), W_OK) == 0 ? 0 : errno;
-    };
     SaveFacts facts;
-    facts.fileName = QFile::encodeName(file.fileName()).toStdString();
+    facts.fileName = ShownNameBytes(file.fileName());
     facts.folderExists = QFileInfo(file.absolutePath()).isDir();
     facts.fileExists = file.exists();
-    facts.fileWriteError = facts.fileExists ? writeError(path) : 0;
-    facts.folderWriteError = facts.folderExists ? writeError(file.absolutePath()) : 0;
+    facts.fileWriteError = facts.fileExists ? WriteAccessError(path) : 0;
+    facts.folderWriteError = facts.folderExists ? WriteAccessError(file.absolutePath()) : 0;
     if (const std::optional<IoError> cause = SaveFailure(facts))
         throw *cause;
     throw IoError(DiskWriteError,
                   QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\" (%2); прежний файл не изменён"),
-                  {QFile::encodeName(file.fileName()).toStdString(), reason.toStdString()});
+                  {ShownNameBytes(file.fileName()), reason.toStdString()});
 }
 
 } // namespace
@@ -80,7 +77,7 @@ DocumentCommands::DocumentCommands(Lesson& lesson, CommandRunner& runner)
 void DocumentCommands::loadFile(const QString& path, std::optional<RandomGraphId> randomGraph)
 {
     // Nothing changes unless the whole file is good.
-    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    const GraphText text = ReadGraphFile(FilePath(path));
     const QString name = QFileInfo(path).fileName();
     lesson_.load(text, randomGraph ? GraphTitle::numberedRandom(name, *randomGraph) : GraphTitle::file(name), path,
                  false);
@@ -111,7 +108,7 @@ void DocumentCommands::openFile(const QByteArray& encodedName)
         return;
     const QString shown = QFile::decodeName(encodedName);
     lastFileName = QFileInfo(shown).fileName();
-    const GraphText text = ReadGraphFile(std::filesystem::path(encodedName.toStdString()));
+    const GraphText text = ReadGraphFile(FilePathOfEncoded(encodedName));
     lesson_.load(text, GraphTitle::file(lastFileName), shown, false);
 }
 
@@ -138,7 +135,7 @@ void DocumentCommands::openExample(const char* file)
         return;
     const QString name = QString::fromLatin1(file);
     const QString path = QDir(ExamplesFolder()).filePath(name);
-    const GraphText text = ReadGraphFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
+    const GraphText text = ReadGraphFile(FilePath(path));
     lesson_.load(text, GraphTitle::example(name), QString(), false);
 }
 
@@ -185,12 +182,12 @@ void DocumentCommands::writeRandom(const QString& vertexCountText, const QString
                             PromptWording::badDensity());
         return;
     }
-    const std::filesystem::path folder = QFile::encodeName(QDir::currentPath()).toStdString();
+    const std::filesystem::path folder = FilePath(QDir::currentPath());
     const std::optional<RandomGraphId> numbered =
         number ? std::optional<RandomGraphId>(RandomGraphId{*vertexCount, *density, *number}) : std::nullopt;
     const std::filesystem::path file = numbered ? GenerateNumberedGraphFile(folder, *numbered)
                                                 : GenerateRandomGraphFile(folder, *vertexCount, *density, random_);
-    const QString name = QFile::decodeName(file.filename().c_str());
+    const QString name = ShownName(file.filename());
     loadFile(QDir::current().filePath(name), numbered);
     prompts.showMessage(&runner_.window(), MessageIcon::Information, PromptWording::randomCaption(),
                         PromptWording::randomWritten(name));

@@ -1,0 +1,68 @@
+#include "FilePaths.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#ifdef _WIN32
+
+std::filesystem::path FilePath(const QString& name)
+{
+    return std::filesystem::path(name.toStdWString());
+}
+
+std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName)
+{
+    return FilePath(QFile::decodeName(encodedName));
+}
+
+QString ShownName(const std::filesystem::path& path)
+{
+    return QString::fromStdWString(path.wstring());
+}
+
+std::string ShownNameBytes(const QString& name)
+{
+    return name.toStdString();
+}
+
+int WriteAccessError(const QString& name)
+{
+    constexpr int Write = 2;
+    return ::_waccess(name.toStdWString().c_str(), Write) == 0 ? 0 : errno;
+}
+
+#else
+
+std::filesystem::path FilePath(const QString& name)
+{
+    return FilePathOfEncoded(QFile::encodeName(name));
+}
+
+std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName)
+{
+    return std::filesystem::path(encodedName.toStdString());
+}
+
+QString ShownName(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+std::string ShownNameBytes(const QString& name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+int WriteAccessError(const QString& name)
+{
+    return ::access(QFile::encodeName(name).constData(), W_OK) == 0 ? 0 : errno;
+}
+
+#endif
