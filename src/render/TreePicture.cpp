@@ -2,8 +2,8 @@
 
 #include "GraphPicture.h"
 #include "LevelColors.h"
+#include "PaintText.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -41,9 +41,11 @@ void PaintLevelBands(QPainter& painter, const TreePlacement& placement, QSizeF s
     }
 }
 
+// As on the graph picture: crisp digits, drawn once per number and copied.
 QFont TreeNumberFont(qreal radius)
 {
-    QFont font = ProgramFont(std::max(7, int(std::lround(radius * 0.95))), true);
+    QFont font = ProgramFont(std::clamp(int(std::lround(radius * 0.95)), 7, 11));
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -148,8 +150,6 @@ void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& 
 
     const qreal r = placement.Radius;
     painter.setFont(TreeNumberFont(r));
-    const QFontMetricsF metrics(painter.font());
-    const qreal digitsBaseline = (metrics.ascent() - metrics.descent()) / 2;
     for (const auto& row : tree.Rows)
         for (const TreeVertex& t : row) {
             const QPointF centre = placement.Position[t.Vertex];
@@ -170,12 +170,6 @@ void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& 
                 painter.setPen(QPen(QColor(0, 255, 0), 2));
                 painter.drawEllipse(centre, r + 2, r + 2);
             }
-            const QString number = QString::number(t.Vertex);
-            const QPointF origin(centre.x() - metrics.horizontalAdvance(number) / 2, centre.y() + digitsBaseline);
-            painter.setPen(NumberOutlineColor(level));
-            for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-                painter.drawText(origin + offset, number);
-            painter.setPen(NumberColor(level));
-            painter.drawText(origin, number);
+            PaintNumber(painter, t.Vertex, centre.toPoint(), level);
         }
 }
