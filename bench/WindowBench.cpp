@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -71,8 +72,9 @@ struct K20Window {
 // Midway through the traversal from vertex 1: a step forward there and back.
 constexpr int Midway = 21;
 
-// Times the step from Midway, going back to the start between the runs.
-void TimeStepFromMidway(benchmark::State& state, K20Window& k20)
+// Times the step from Midway, and what `after` adds to it, going back to
+// the start between the runs.
+void TimeStepFromMidway(benchmark::State& state, K20Window& k20, const std::function<void()>& after = {})
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,6 +83,8 @@ void TimeStepFromMidway(benchmark::State& state, K20Window& k20)
             k20.window.btnStepClick();
         state.ResumeTiming();
         k20.window.btnStepClick();
+        if (after)
+            after();
     }
 }
 
@@ -186,16 +190,10 @@ void BM_StepWithTreeTabK20(benchmark::State& state)
     K20Window k20;
     TreeView& tree = *k20.window.panel().tree;
     tree.resize(246, 260);
-    for (auto _ : state) {
-        state.PauseTiming();
-        k20.window.navigation().restart();
-        for (int i = 0; i < Midway; ++i)
-            k20.window.btnStepClick();
-        state.ResumeTiming();
-        k20.window.btnStepClick();
+    TimeStepFromMidway(state, k20, [&] {
         benchmark::DoNotOptimize(tree.picture());
         k20.window.panel().adjacency->render();
-    }
+    });
 }
 BENCHMARK(BM_StepWithTreeTabK20)->Unit(benchmark::kMicrosecond);
 
