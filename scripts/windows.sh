@@ -81,13 +81,14 @@ fetch_qt_source() {
 build_qt() {
     local src="$cache/src-$qt_version" build="$cache/build-qt-$qt_version"
     [[ -d "$src/qtbase" ]] || { rm -rf "$src"; fetch_qt_source "$src"; }
-    # The DFSG tarball lacks wintab.h, which tablet events need.
+    # The DFSG tarball lacks wintab.h, which tablet events need; without
+    # OpenGL, the choice of OpenGL at run time must go too.
     cmake -S "$src/qtbase" -B "$build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
-        -DFEATURE_opengl=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_tabletevent=OFF \
         >"$cache/configure-qt-$qt_version.log" 2>&1 \
         || { tail -40 "$cache/configure-qt-$qt_version.log" >&2; echo "error: Qt did not configure" >&2; exit 1; }
