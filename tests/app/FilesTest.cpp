@@ -12,6 +12,7 @@
 #include "MainActions.h"
 #include "Protocol.h"
 #include "QuestionBox.h"
+#include "StepLog.h"
 #include "WindowFixture.h"
 #include "WrappedText.h"
 

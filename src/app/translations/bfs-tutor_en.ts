@@ -228,10 +228,6 @@
         <translation>The graph is loaded. The first step starts the traversal from vertex 1.</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
         <source>Итоги обхода из вершины %1</source>
         <translation>What the traversal from vertex %1 found</translation>
     </message>
@@ -241,7 +237,7 @@
     </message>
     <message>
         <source>Дерево обхода по уровням, списки смежности и порядок рёбер</source>
-        <translation>The traversal's tree by levels, the adjacency lists and the order of the edges</translation>
+        <translation>The traversal&apos;s tree by levels, the adjacency lists and the order of the edges</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1188,13 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Проверь себя</source>
         <translation>Test yourself</translation>
+    </message>
+</context>
+<context>
+    <name>StepLog</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

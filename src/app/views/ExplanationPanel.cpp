@@ -7,6 +7,7 @@
 #include "PredictionSession.h"
 #include "PseudocodeView.h"
 #include "QuestionBox.h"
+#include "StepLog.h"
 #include "StepWording.h"
 #include "TreeView.h"
 #include "ViewOptions.h"
@@ -17,13 +18,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -111,21 +108,8 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     layout->addWidget(tblTraversal);
     lblLogHeading = NewHeading(page);
     layout->addWidget(lblLogHeading);
-    // A text view: a step appends its line without laying out the others,
-    // so a step costs the same at the end of a long run as at its start.
-    log = new QTextEdit(page);
-    log->setReadOnly(true);
-    log->setAcceptRichText(false);
-    // Always there, so that the lines wrap the same way however the log
-    // came to its length.
-    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log->setUndoRedoEnabled(false);
-    log->setFocusPolicy(Qt::NoFocus);
+    log = new StepLog(page);
     layout->addWidget(log, 1);
-    log->setMinimumHeight(60);
-    // The newest line stays in view when the log's room changes too, as it
-    // does when the table of a traversal's end comes and goes above it.
-    connect(log->verticalScrollBar(), &QScrollBar::rangeChanged, this, &ExplanationPanel::showNewestLogEntry);
     // The panel is exactly as tall as the form: what does not fit scrolls.
     auto* pageScroll = NewScroll(tabs);
     pageScroll->setWidget(page);
@@ -203,8 +187,7 @@ void ExplanationPanel::render()
         legend_->update();
     adjacency->render(true);
     // The log's sentences are in the old language: word them again.
-    log->clear();
-    logged_ = 0;
+    log->forget();
     showMoment();
 }
 
@@ -245,7 +228,7 @@ void ExplanationPanel::showMoment()
     // Kept current on any tab (its words cost little, and only a shown line
     // is laid out), so that it never holds an earlier moment.
     adjacency->render();
-    syncLog();
+    log->follow(lesson_.history());
     renderTab(tabs->currentIndex());
 }
 
@@ -335,7 +318,7 @@ void ExplanationPanel::setZoom(qreal zoom)
     setFixedWidth(qRound(PanelWidth * zoom));
     setMaximumHeight(qRound(height_ * zoom));
     updateGeometry();
-    showNewestLogEntry();
+    log->showNewest();
 }
 
 QSize ExplanationPanel::sizeHint() const
@@ -344,35 +327,9 @@ QSize ExplanationPanel::sizeHint() const
     return {qRound(PanelWidth * zoom_), qRound(height_ * zoom_)};
 }
 
-void ExplanationPanel::syncLog()
-{
-    const StepHistory& history = lesson_.history();
-    const int step = history.step();
-    if (logged_ > step) {
-        // Everything after the line of this step goes, in one cut.
-        QTextCursor cut(log->document());
-        if (step > 0)
-            cut.setPosition(log->document()->findBlockByNumber(step).position() - 1);
-        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cut.removeSelectedText();
-        logged_ = step;
-    }
-    if (logged_ < step) {
-        QTextCursor end(log->document());
-        end.movePosition(QTextCursor::End);
-        for (int k = logged_ + 1; k <= step; ++k) {
-            if (k > 1)
-                end.insertBlock();
-            end.insertText(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
-        }
-        logged_ = step;
-    }
-    showNewestLogEntry();
-}
-
 QStringList ExplanationPanel::logLines() const
 {
-    return logged_ == 0 ? QStringList() : log->toPlainText().split(QLatin1Char('\n'));
+    return log->lines();
 }
 
 QString ExplanationPanel::selectedText() const
@@ -393,13 +350,4 @@ QString ExplanationPanel::selectedText() const
         if (label->hasSelectedText())
             return label->selectedText();
     return {};
-}
-
-void ExplanationPanel::showNewestLogEntry()
-{
-    // The last line at the bottom, whatever was shown before; the log is laid
-    // out to its end first, as it may not be yet after many lines at once.
-    log->document()->documentLayout()->documentSize();
-    QScrollBar* bar = log->verticalScrollBar();
-    bar->setValue(bar->maximum());
 }

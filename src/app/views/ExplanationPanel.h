@@ -7,9 +7,9 @@ class Lesson;
 class LegendView;
 class PredictionSession;
 class PseudocodeView;
+class StepLog;
 class QuestionBox;
 class QLabel;
-class QTextEdit;
 class QTabWidget;
 class QTableWidget;
 class TreeView;
@@ -52,7 +52,7 @@ public:
     QLabel* lblTraversalHeading;
     QTableWidget* tblTraversal; // what the traversal just finished found
     QLabel* lblLogHeading;
-    QTextEdit* log;
+    StepLog* log;
     TreeView* tree;
     WrappedText* lblTreePath; // the same path, under the tree
     AdjacencyView* adjacency;
@@ -77,8 +77,6 @@ private:
     void showTraversalFound();
     void showPath();
     void renderTab(int index);
-    void syncLog();
-    void showNewestLogEntry();
 
     const Lesson& lesson_;
     const PredictionSession& prediction_;
@@ -86,7 +84,6 @@ private:
     int height_; // at 100 %, the form's
     qreal zoom_ = 1;
     QFont font_; // at 100 %, kept at the first zoom
-    int logged_ = 0; // lines in the log
     PseudocodeView* algorithm_ = nullptr;
     LegendView* legend_ = nullptr;
     bool questionWasOpen_ = false;

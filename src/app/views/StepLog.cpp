@@ -1,0 +1,70 @@
+#include "StepLog.h"
+
+#include "StepHistory.h"
+#include "StepWording.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+StepLog::StepLog(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setAcceptRichText(false);
+    // Always there, so that the lines wrap the same way however the log
+    // came to its length.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setUndoRedoEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumHeight(60);
+    // The newest line stays in view when the log's room changes too, as it
+    // does when the table of a traversal's end comes and goes above it.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &StepLog::showNewest);
+}
+
+void StepLog::follow(const StepHistory& history)
+{
+    const int step = history.step();
+    if (logged_ > step) {
+        // Everything after the line of this step goes, in one cut.
+        QTextCursor cut(document());
+        if (step > 0)
+            cut.setPosition(document()->findBlockByNumber(step).position() - 1);
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        logged_ = step;
+    }
+    if (logged_ < step) {
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        for (int k = logged_ + 1; k <= step; ++k) {
+            if (k > 1)
+                end.insertBlock();
+            end.insertText(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
+        }
+        logged_ = step;
+    }
+    showNewest();
+}
+
+void StepLog::forget()
+{
+    clear();
+    logged_ = 0;
+}
+
+QStringList StepLog::lines() const
+{
+    return logged_ == 0 ? QStringList() : toPlainText().split(QLatin1Char('\n'));
+}
+
+void StepLog::showNewest()
+{
+    // The last line at the bottom, whatever was shown before; the log is laid
+    // out to its end first, as it may not be yet after many lines at once.
+    document()->documentLayout()->documentSize();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
