@@ -89,7 +89,7 @@ build_qt() {
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
         -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_printsupport=OFF -DFEATURE_tabletevent=OFF \
+        -DFEATURE_printsupport=OFF -DFEATURE_tabletevent=OFF -DFEATURE_concurrent=OFF \
         >"$cache/configure-qt-$qt_version.log" 2>&1 \
         || { tail -40 "$cache/configure-qt-$qt_version.log" >&2; echo "error: Qt did not configure" >&2; exit 1; }
     cmake --build "$build" -j "$jobs"
