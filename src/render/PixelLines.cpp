@@ -12,20 +12,26 @@ public:
     PixelWriter(QImage& canvas, QRect clip)
         : bits_(canvas.bits())
         , stride_(canvas.bytesPerLine())
-        , clip_(clip & canvas.rect())
     {
+        clip &= canvas.rect();
+        left_ = clip.left();
+        top_ = clip.top();
+        right_ = clip.right();
+        bottom_ = clip.bottom();
     }
 
+    // Called for every pixel of every edge: the bounds are compared here
+    // rather than through QRect::contains, which is not inlined.
     void put(int x, int y, QRgb colour)
     {
-        if (clip_.contains(x, y))
+        if (x >= left_ && x <= right_ && y >= top_ && y <= bottom_)
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
     }
 
 private:
     uchar* bits_;
     qsizetype stride_;
-    QRect clip_;
+    int left_, top_, right_, bottom_;
 };
 
 void Bresenham(PixelWriter& pixels, QPoint from, QPoint to, QRgb colour)
