@@ -280,11 +280,14 @@ void FormView::showMove(int from, int to)
         if (outcome.RadiusRecorded)
             appendRadiusRow(outcome.Source, outcome.Radius);
         Draw();
+    } else if (to == from - 1) {
+        PaintStepBack(im->canvas(), lesson_.history());
+        im->update();
+        DrawQueue();
+        if (lesson_.history().outcomeAt(from).RadiusRecorded)
+            removeLastRadiusRow();
     } else {
-        if (to == from - 1)
-            PaintStepBack(im->canvas(), lesson_.history());
-        else
-            PaintMoment(im->canvas(), lesson_.history());
+        PaintMoment(im->canvas(), lesson_.history());
         im->update();
         DrawQueue();
         showRadiusRows();
@@ -356,6 +359,14 @@ void FormView::clearRadiusRows()
     for (int column = 0; column < 2; ++column)
         Radiuses->setItem(0, column, new QTableWidgetItem());
     gridHasPlaceholderRow_ = true;
+}
+
+void FormView::removeLastRadiusRow()
+{
+    if (Radiuses->rowCount() == 1)
+        clearRadiusRows();
+    else
+        Radiuses->removeRow(Radiuses->rowCount() - 1);
 }
 
 void FormView::appendRadiusRow(int vertex, int radius)

@@ -98,6 +98,7 @@ private:
     void showRadiusRows();
     void clearRadiusRows();
     void appendRadiusRow(int vertex, int radius);
+    void removeLastRadiusRow();
     void placeLblms();
     void paintPictureMarks(QPainter& painter);
     void paintStripMarks(QPainter& painter);
