@@ -3,21 +3,30 @@
 
 #include "ExplanationPanel.h"
 #include "FormGeometry.h"
+#include "GraphTexts.h"
 #include "GraphPicture.h"
 #include "HelpWindow.h"
 #include "LevelColors.h"
 #include "LegendView.h"
 #include "MainActions.h"
+#include "StepLog.h"
 #include "StepWording.h"
 #include "TraversalFixtures.h"
 #include "WindowFixture.h"
 #include "WrappedText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cmath>
 
 namespace {
 
@@ -133,6 +142,27 @@ TEST_F(PanelTest, FollowsEveryMoveAndTheLogShrinksOnStepsBack)
     load("2 1 2", "other.txt");
     EXPECT_EQ(panel().logLines().size(), 0) << "a new graph starts a new log";
     EXPECT_TRUE(panel().lblSummary->isHidden());
+}
+
+// On K20 the head's list fills most of the panel: the log takes the room
+// left, and its newest line stays in view without scrolling the panel,
+// whatever the paragraphs above it do from step to step. (At step 40 the
+// traversal ends, and its table of 20 rows takes the panel.)
+TEST_F(PanelTest, TheNewestLogLineStaysInViewOnALargeGraph)
+{
+    load(CompleteGraphText(), "k20.txt");
+    window->show();
+    auto* pageScroll = qobject_cast<QScrollArea*>(panel().tabs->widget(0));
+    ASSERT_NE(pageScroll, nullptr);
+    for (int step = 1; step < 40; ++step) {
+        click(window->form().btnStep);
+        QApplication::processEvents();
+        const QWidget* shown = pageScroll->viewport();
+        const QRect logInView(panel().log->mapTo(shown, QPoint(0, 0)), panel().log->size());
+        ASSERT_TRUE(shown->rect().contains(logInView)) << "step " << step;
+        const QScrollBar* bar = panel().log->verticalScrollBar();
+        ASSERT_EQ(bar->value(), bar->maximum()) << "step " << step;
+    }
 }
 
 TEST_F(PanelTest, StatusBarNamesTheGraphAndTheStep)
@@ -288,34 +318,79 @@ TEST_F(WindowTest, EachTraversalEndsWithATableOfWhatItFound)
     EXPECT_EQ(rows(), (QStringList{"1 4 0 —", "2 2 1 4", "3 1 2 2", "4 3 3 1"}));
 }
 
-// The panel's paragraphs remember their heights; whatever came before, the
-// height for a width is the one a plain label works out afresh.
+// A text laid out as a paragraph lays it out, from scratch, at `width`
+// (-1: no wrapping).
+void LayOut(QTextDocument& document, const QString& text, const QFont& font, int width)
+{
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    if (Qt::mightBeRichText(text))
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    document.setTextWidth(width);
+}
+
+int FreshHeight(const QString& text, const QFont& font, int width)
+{
+    QTextDocument document;
+    LayOut(document, text, font, width);
+    return int(std::ceil(document.size().height()));
+}
+
+int NaturalWidth(const QString& text, const QFont& font)
+{
+    QTextDocument document;
+    LayOut(document, text, font, -1);
+    return int(std::ceil(document.idealWidth()));
+}
+
+// The panel's paragraphs remember their heights and skip the layout where no
+// line wraps; whatever came before, the height for a width is the one the
+// text takes laid out afresh at that width.
 TEST(WrappedTextTest, RememberedHeightsFollowTextAndFont)
 {
+    WrappedText text(nullptr);
+    const QFontMetrics metrics(text.font());
+    // One line of about 200 px, to try the widths around its end.
+    QString fill = QStringLiteral("Соседи");
+    while (metrics.horizontalAdvance(fill + QStringLiteral(" вершины")) < 200)
+        fill += QStringLiteral(" вершины");
     const QString longText = QStringLiteral("Из вершины 12 обнаружена вершина 17, уровень 2; "
                                             "вершина 17 встаёт в конец очереди.\n\n")
                                  .repeated(3);
-    WrappedText text(nullptr);
-    QLabel plain;
-    plain.setWordWrap(true);
-    plain.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"long text", longText},
+        {"short text after the long", QStringLiteral("Коротко.")},
+        {"lines that never wrap", QStringLiteral("Соседи вершины 3:\n1 — посещена\n→ 2 — новая")},
+        {"one line filling the column", fill},
+        {"rich text", QStringLiteral("<b>3: 1, 2 — голова очереди</b>")},
+    };
     QFont large = text.font();
     large.setPointSizeF(large.pointSizeF() * 2);
-    const auto expectSameHeights = [&](const char* when) {
-        // The two widths a scroll area asks for, another, and the two again.
-        for (int width : {240, 256, 120, 240, 256})
-            EXPECT_EQ(text.heightForWidth(width), plain.heightForWidth(width)) << when << ", width " << width;
-    };
+    for (const QFont& font : {text.font(), large}) {
+        text.setFont(font);
+        for (const Case& c : cases) {
+            text.showText(c.text);
+            const int natural = NaturalWidth(c.text, font);
+            // The two widths a scroll area asks for, others, and the two again;
+            // then the widths around the text's widest line.
+            for (int width : {240, 256, 120, 240, 256, natural - 1, natural, natural + 1, natural + 2})
+                EXPECT_EQ(text.heightForWidth(width), FreshHeight(c.text, font, width))
+                    << c.name << ", font " << font.pointSizeF() << ", width " << width;
+        }
+    }
+    text.setFont(QFont());
     text.showText(longText);
-    plain.setText(longText);
-    expectSameHeights("long text");
-    text.showText(QStringLiteral("Коротко."));
-    plain.setText(QStringLiteral("Коротко."));
-    expectSameHeights("short text after the long");
     const int smallHeight = text.heightForWidth(240);
     text.setFont(large);
-    plain.setFont(large);
-    expectSameHeights("the same text in a larger font");
     EXPECT_GT(text.heightForWidth(240), smallHeight);
 }
 

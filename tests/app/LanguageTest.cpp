@@ -10,6 +10,7 @@
 #include "PredictionSession.h"
 #include "FormWording.h"
 #include "WindowFixture.h"
+#include "WrappedText.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -47,6 +48,8 @@ QStringList ShownTexts(QWidget& window)
         texts << widget->toolTip() << widget->windowTitle();
         if (auto* label = qobject_cast<QLabel*>(widget))
             texts << label->text();
+        if (auto* paragraph = qobject_cast<WrappedText*>(widget))
+            texts << paragraph->text();
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             texts << button->text();
         if (auto* group = qobject_cast<QGroupBox*>(widget))

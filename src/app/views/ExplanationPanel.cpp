@@ -112,6 +112,10 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     layout->addWidget(log, 1);
     // The panel is exactly as tall as the form: what does not fit scrolls.
     auto* pageScroll = NewScroll(tabs);
+    // Its scroll bar stays, so that the paragraphs keep their width when the
+    // page grows past the panel's height: coming and going, it made every
+    // paragraph and the whole log be laid out again for the other width.
+    pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pageScroll->setWidget(page);
     tabs->addTab(pageScroll, QString());
     auto* treePage = new QWidget(tabs);
@@ -334,20 +338,18 @@ QStringList ExplanationPanel::logLines() const
 
 QString ExplanationPanel::selectedText() const
 {
+    // The paragraphs and the log are all text edits.
     const auto selectedIn = [](const QWidget* widget) {
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            return label->selectedText();
-        if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
-            return edit->textCursor().selection().toPlainText();
-        return QString();
+        const auto* edit = qobject_cast<const QTextEdit*>(widget);
+        return edit ? edit->textCursor().selection().toPlainText() : QString();
     };
     if (const QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
         if (QString text = selectedIn(focus); !text.isEmpty())
             return text;
     if (QString text = selectedIn(log); !text.isEmpty())
         return text;
-    for (const QLabel* label : findChildren<QLabel*>())
-        if (label->hasSelectedText())
-            return label->selectedText();
+    for (const QTextEdit* edit : findChildren<QTextEdit*>())
+        if (QString text = selectedIn(edit); !text.isEmpty())
+            return text;
     return {};
 }

@@ -60,6 +60,11 @@ QStringList StepLog::lines() const
     return logged_ == 0 ? QStringList() : toPlainText().split(QLatin1Char('\n'));
 }
 
+QSize StepLog::minimumSizeHint() const
+{
+    return {QTextEdit::minimumSizeHint().width(), minimumHeight()};
+}
+
 void StepLog::showNewest()
 {
     // The last line at the bottom, whatever was shown before; the log is laid

@@ -1,23 +1,82 @@
 #include "WrappedText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextOption>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+void PrepareDocument(QTextDocument& document)
+{
+    document.setDocumentMargin(0);
+    document.setUndoRedoEnabled(false);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+}
+
+void Fill(QTextDocument& document, const QString& text, Qt::TextFormat format)
+{
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+}
+
+} // namespace
 
 WrappedText::WrappedText(QWidget* parent)
-    : QLabel(parent)
+    : QTextEdit(parent)
 {
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setReadOnly(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+    setWordWrapMode(QTextOption::WordWrap);
+    PrepareDocument(*document());
+    PrepareDocument(measure_);
+    measure_.setDefaultFont(font());
+    // The page shows through, as under a label.
+    viewport()->setAutoFillBackground(false);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void WrappedText::showText(const QString& shown)
 {
-    if (shown == text())
+    if (shown == text_)
         return;
+    text_ = shown;
     forgetSizes();
-    setText(shown);
+    Fill(*document(), shown, format_);
+    updateGeometry();
+}
+
+QString WrappedText::selectedText() const
+{
+    return textCursor().selection().toPlainText();
+}
+
+bool WrappedText::hasSelectedText() const
+{
+    return textCursor().hasSelection();
+}
+
+void WrappedText::setSelection(int start, int length)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 int WrappedText::heightForWidth(int width) const
@@ -25,17 +84,38 @@ int WrappedText::heightForWidth(int width) const
     for (const Measure& measure : measured_)
         if (measure.width == width)
             return measure.height;
+    const QMargins margins = contentsMargins();
+    const int textWidth = std::max(0, width - margins.left() - margins.right());
     // The scroll area asks for two widths, with and without its scroll bar.
     measured_[1] = measured_[0];
-    measured_[0] = {width, QLabel::heightForWidth(width)};
+    measured_[0] = {width, textHeightFor(textWidth) + margins.top() + margins.bottom()};
     return measured_[0].height;
+}
+
+int WrappedText::textHeightFor(int textWidth) const
+{
+    if (text_.isEmpty())
+        return 0;
+    // Shown at this width already: its layout is at hand.
+    if (lineWrapMode() == WidgetWidth && qRound(document()->textWidth()) == textWidth
+        && viewport()->width() == textWidth)
+        return int(std::ceil(document()->documentLayout()->documentSize().height()));
+    // Otherwise laid out once more, at that width, on the side.
+    measure_.setTextWidth(textWidth);
+    if (!measureFilled_) {
+        Fill(measure_, text_, format_);
+        measureFilled_ = true;
+    }
+    return int(std::ceil(measure_.size().height()));
 }
 
 QSize WrappedText::sizeHint() const
 {
     // Layouts take the height from heightForWidth(); this is only a guess.
+    // Its width is the one the column gave, so that a layout working out its
+    // own size hint asks about the width already laid out.
     const QSize least = minimumSizeHint();
-    return {least.width(), std::max(least.height(), measured_[0].height)};
+    return {std::max(least.width(), width()), std::max(least.height(), measured_[0].height)};
 }
 
 QSize WrappedText::minimumSizeHint() const
@@ -48,12 +128,20 @@ QSize WrappedText::minimumSizeHint() const
 
 void WrappedText::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measure_.setDefaultFont(font());
         forgetSizes();
-    QLabel::changeEvent(event);
+    }
+    QTextEdit::changeEvent(event);
+}
+
+void WrappedText::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 void WrappedText::forgetSizes()
 {
     measured_ = {};
+    measureFilled_ = false;
 }

@@ -1,33 +1,52 @@
 #pragma once
 
-#include <QLabel>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <array>
 
-// A selectable, word-wrapped paragraph in a column of fixed width: its height
-// is worked out once per text, font and width, and it asks for no width of its
-// own. A plain QLabel also works out its "natural" shape, trying several
-// widths, whenever its text changes, which made each step of an automatic run
-// cost milliseconds of text shaping.
-class WrappedText : public QLabel {
+// A selectable, word-wrapped paragraph in a column of fixed width, shown
+// without a frame or scroll bars over the page behind it. Its text is laid
+// out once per text and width. (A QLabel lays a new text out four times
+// over, and twice more for each width a layout asks about, which made each
+// step of an automatic run cost milliseconds of text shaping.)
+class WrappedText : public QTextEdit {
     Q_OBJECT
 
 public:
     explicit WrappedText(QWidget* parent);
 
-    // Shows `text`; the same text again costs nothing.
+    // Shows `text` in the text format set (by default, as rich text if it
+    // looks like it); the same text again costs nothing.
     void showText(const QString& text);
+    void setTextFormat(Qt::TextFormat format) { format_ = format; }
+    // The text as given to showText().
+    QString text() const { return text_; }
 
+    // The text selected, with line breaks as '\n'.
+    QString selectedText() const;
+    bool hasSelectedText() const;
+    void setSelection(int start, int length);
+
+    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The column scrolls, not the paragraph.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    int textHeightFor(int textWidth) const;
     void forgetSizes();
 
+    QString text_;
+    Qt::TextFormat format_ = Qt::AutoText;
+    // The same text, laid out for a width other than the shown one.
+    mutable QTextDocument measure_;
+    mutable bool measureFilled_ = false;
     struct Measure {
         int width = -1;
         int height = 0;
