@@ -28,6 +28,13 @@ public:
             reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
     }
 
+    // Whether a line going on in the directions (sx, sy) from (x, y) has
+    // left the clip for good.
+    bool passed(int x, int y, int sx, int sy) const
+    {
+        return (sx > 0 ? x > right_ : x < left_) || (sy > 0 ? y > bottom_ : y < top_);
+    }
+
 private:
     uchar* bits_;
     qsizetype stride_;
@@ -45,7 +52,7 @@ void Bresenham(PixelWriter& pixels, QPoint from, QPoint to, QRgb colour)
     int y = from.y();
     while (true) {
         pixels.put(x, y, colour);
-        if (x == to.x() && y == to.y())
+        if ((x == to.x() && y == to.y()) || pixels.passed(x, y, sx, sy))
             return;
         const int twice = 2 * error;
         if (twice >= dy) {

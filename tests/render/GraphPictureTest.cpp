@@ -1,5 +1,7 @@
 #include "GraphPicture.h"
 #include "LevelColors.h"
+#include "MomentPicture.h"
+#include "StepHistory.h"
 #include "PictureProbes.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,30 @@ TEST(GraphPictureTest, PaintingTheSameStateAgainChangesNoPixel)
     for (int again = 0; again < 5; ++again)
         PaintGraph(canvas, graph);
     EXPECT_EQ(canvas, once);
+}
+
+// A step paints only the region it changed, over the step before: every
+// moment must come out as the same moment painted afresh, pixel for pixel,
+// through the lines that cross the region's edges (K20 has many).
+TEST(GraphPictureTest, EveryStepPaintedOverTheLastEqualsTheMomentAfresh)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    for (const Case& c : {Case{"K20", CompleteGraphText()}, Case{"irregular", "7 1 5 5 2 2 7 7 3 3 6 1 4 4 6 6 2"}}) {
+        StepHistory history;
+        history.reset(LoadedGraph(c.file));
+        QImage stepped = NewCanvas(Size);
+        PaintMoment(stepped, history);
+        while (!history.finished()) {
+            history.stepForward();
+            PaintStep(stepped, history);
+            QImage afresh = NewCanvas(Size);
+            PaintMoment(afresh, history);
+            ASSERT_EQ(stepped, afresh) << c.name << ", step " << history.step();
+        }
+    }
 }
 
 TEST(GraphPictureTest, EdgelessGraphShowsOnlyDisks)
