@@ -25,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -392,6 +393,59 @@ TEST(WrappedTextTest, RememberedHeightsFollowTextAndFont)
     const int smallHeight = text.heightForWidth(240);
     text.setFont(large);
     EXPECT_GT(text.heightForWidth(240), smallHeight);
+
+    // Room for three lines is kept under a shorter text, in the font it has.
+    text.setLeastLines(3);
+    text.showText(QStringLiteral("Коротко."));
+    EXPECT_EQ(text.heightForWidth(240), 3 * QFontMetrics(large).lineSpacing());
+    text.showText(longText);
+    EXPECT_EQ(text.heightForWidth(240), FreshHeight(longText, large, 240)) << "a longer text takes its own height";
+}
+
+// A paragraph shown in its column changes only the lines that differ; the
+// result is the text laid out afresh, whatever it replaced.
+TEST(WrappedTextTest, ChangedLinesLeaveTheTextAFreshOneWouldShow)
+{
+    const QString list = QStringLiteral("Соседи вершины 3 (голова очереди) по порядку списка:\n"
+                                        "1 — посещена\n→ 2 — новая\n4 — новая");
+    struct Case {
+        const char* name;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {"one line changes", list, QString(list).replace("→ 2 — новая\n4", "2 — в очереди\n→ 4")},
+        {"lines go", list, list.section('\n', 0, 1)},
+        {"lines come", list.section('\n', 0, 0), list},
+        {"all change, to one", list, QStringLiteral("Из вершины 3 обнаружена вершина 4, уровень 2; вершина 4 "
+                                                    "встаёт в конец очереди.")},
+        {"to nothing", list, QString()},
+        {"from nothing", QString(), list},
+        {"rich to plain", QStringLiteral("<b>3: 1, 2</b>"), list},
+        {"plain to rich", list, QStringLiteral("<b>3: 1, 2</b>")},
+    };
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* text = new WrappedText(&column);
+    layout->addWidget(text);
+    layout->addStretch();
+    column.resize(240, 600);
+    column.show();
+    for (const Case& c : cases) {
+        text->showText(c.before);
+        QApplication::processEvents();
+        text->showText(c.after);
+        QApplication::processEvents();
+        QTextDocument fresh;
+        LayOut(fresh, c.after, text->font(), 240);
+        EXPECT_EQ(text->document()->toPlainText(), fresh.toPlainText()) << c.name;
+        EXPECT_EQ(text->text(), c.after) << c.name;
+        // No text takes no room, not the height of an empty line.
+        const int height = c.after.isEmpty() ? 0 : FreshHeight(c.after, text->font(), 240);
+        EXPECT_EQ(text->heightForWidth(240), height) << c.name;
+        EXPECT_EQ(text->height(), height) << c.name << ": the height the column gave";
+    }
 }
 
 } // namespace

@@ -93,6 +93,8 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     lblWhatHeading = NewHeading(page);
     layout->addWidget(lblWhatHeading);
     lblWhat = new WrappedText(page);
+    // Most steps take two or three lines to tell: the list below stays put.
+    lblWhat->setLeastLines(3);
     layout->addWidget(lblWhat);
     lblNeighbours = new WrappedText(page);
     layout->addWidget(lblNeighbours);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextOption>
@@ -21,12 +22,17 @@ void PrepareDocument(QTextDocument& document)
     document.setDefaultTextOption(option);
 }
 
+bool IsPlain(const QString& text, Qt::TextFormat format)
+{
+    return format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
+}
+
 void Fill(QTextDocument& document, const QString& text, Qt::TextFormat format)
 {
-    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
-        document.setHtml(text);
-    else
+    if (IsPlain(text, format))
         document.setPlainText(text);
+    else
+        document.setHtml(text);
 }
 
 } // namespace
@@ -55,10 +61,46 @@ void WrappedText::showText(const QString& shown)
 {
     if (shown == text_)
         return;
+    const bool plain = IsPlain(shown, format_);
+    if (plain && IsPlain(text_, format_) && !text_.isEmpty())
+        replaceChangedLines(shown);
+    else
+        Fill(*document(), shown, format_);
     text_ = shown;
     forgetSizes();
-    Fill(*document(), shown, format_);
     updateGeometry();
+}
+
+void WrappedText::replaceChangedLines(const QString& shown)
+{
+    // A step changes a line or two of a list: only those are laid out and
+    // painted again.
+    const QStringList before = text_.split(QLatin1Char('\n'));
+    const QStringList after = shown.split(QLatin1Char('\n'));
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    const qsizetype common = std::min(before.size(), after.size());
+    for (qsizetype line = 0; line < common; ++line) {
+        if (before[line] == after[line])
+            continue;
+        const QTextBlock block = document()->findBlockByNumber(int(line));
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(after[line]);
+    }
+    if (after.size() < before.size()) {
+        // The lines after the last kept one go, with the break before them.
+        const QTextBlock last = document()->findBlockByNumber(int(common - 1));
+        cursor.setPosition(last.position() + last.length() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    for (qsizetype line = common; line < after.size(); ++line) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertText(after[line]);
+    }
+    cursor.endEditBlock();
 }
 
 QString WrappedText::selectedText() const
@@ -79,6 +121,13 @@ void WrappedText::setSelection(int start, int length)
     setTextCursor(cursor);
 }
 
+void WrappedText::setLeastLines(int lines)
+{
+    leastLines_ = lines;
+    forgetSizes();
+    updateGeometry();
+}
+
 int WrappedText::heightForWidth(int width) const
 {
     for (const Measure& measure : measured_)
@@ -88,7 +137,8 @@ int WrappedText::heightForWidth(int width) const
     const int textWidth = std::max(0, width - margins.left() - margins.right());
     // The scroll area asks for two widths, with and without its scroll bar.
     measured_[1] = measured_[0];
-    measured_[0] = {width, textHeightFor(textWidth) + margins.top() + margins.bottom()};
+    const int least = leastLines_ * fontMetrics().lineSpacing();
+    measured_[0] = {width, std::max(least, textHeightFor(textWidth)) + margins.top() + margins.bottom()};
     return measured_[0].height;
 }
 

@@ -20,6 +20,9 @@ public:
     // looks like it); the same text again costs nothing.
     void showText(const QString& text);
     void setTextFormat(Qt::TextFormat format) { format_ = format; }
+    // Room kept for at least this many lines, so that what is below does not
+    // move each time the text's length changes a little.
+    void setLeastLines(int lines);
     // The text as given to showText().
     QString text() const { return text_; }
 
@@ -39,11 +42,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void replaceChangedLines(const QString& text);
     int textHeightFor(int textWidth) const;
     void forgetSizes();
 
     QString text_;
     Qt::TextFormat format_ = Qt::AutoText;
+    int leastLines_ = 0;
     // The same text, laid out for a width other than the shown one.
     mutable QTextDocument measure_;
     mutable bool measureFilled_ = false;
