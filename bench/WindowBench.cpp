@@ -183,6 +183,29 @@ void BM_StepWithPanelAtStep(benchmark::State& state)
 // traversal shows its table of what it found, and costs more at any point.
 BENCHMARK(BM_StepWithPanelAtStep)->Arg(50)->Arg(770)->Unit(benchmark::kMicrosecond);
 
+// Every step of one traversal of K20 (40 steps) in the shown window, each
+// with the layout and painting that follow: the second traversal, from step
+// 41, and the last, from step 761. The steps of a whole traversal are alike
+// early and late in the run, where single steps differ in their sentences.
+void BM_TraversalWithPanel(benchmark::State& state)
+{
+    constexpr int StepsPerTraversal = 40;
+    K20Window k20;
+    k20.window.show();
+    const int before = (int(state.range(0)) - 1) * StepsPerTraversal;
+    for (auto _ : state) {
+        state.PauseTiming();
+        k20.window.lesson().goTo(before);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        for (int i = 0; i < StepsPerTraversal; ++i) {
+            k20.window.btnStepClick();
+            QApplication::processEvents();
+        }
+    }
+}
+BENCHMARK(BM_TraversalWithPanel)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+
 // The step of BM_StepForwardAndRepaintK20 with what the Дерево tab adds:
 // the tree by levels painted afresh and the lists worded again.
 void BM_StepWithTreeTabK20(benchmark::State& state)
@@ -264,8 +287,13 @@ int main(int argc, char** argv)
                 resize / 16000);
     const double early = reporter.nanoseconds["BM_StepWithPanelAtStep/50"] / 1000;
     const double late = reporter.nanoseconds["BM_StepWithPanelAtStep/770"] / 1000;
-    std::printf("step with the panel at step 770: %.0f us, at step 50: %.0f us, ratio %.2f (goal <= 1.1)\n", late,
-                early, late / early);
+    std::printf("step with the panel at step 770: %.0f us, at step 50: %.0f us, ratio %.2f\n", late, early,
+                late / early);
+    const double firstRun = reporter.nanoseconds["BM_TraversalWithPanel/2"] / 40000;
+    const double lastRun = reporter.nanoseconds["BM_TraversalWithPanel/20"] / 40000;
+    std::printf("mean step with the panel over the last traversal (steps 761-800): %.0f us, over the second "
+                "(steps 41-80): %.0f us, ratio %.2f (goal <= 1.1)\n",
+                lastRun, firstRun, lastRun / firstRun);
     const double tree = reporter.nanoseconds["BM_StepWithTreeTabK20"] / 1000;
     std::printf("step forward + both pictures + lists + panel: %.0f us, %.2f of the 0.8 ms goal (0.5 ms + 0.3 ms), "
                 "%.0f us more than the step alone\n",
