@@ -30,20 +30,25 @@ void StepLog::follow(const StepHistory& history)
     if (logged_ > step) {
         // Everything after the line of this step goes, in one cut.
         QTextCursor cut(document());
+        cut.beginEditBlock();
         if (step > 0)
             cut.setPosition(document()->findBlockByNumber(step).position() - 1);
         cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cut.removeSelectedText();
+        cut.endEditBlock();
         logged_ = step;
     }
     if (logged_ < step) {
         QTextCursor end(document());
+        // One edit: the new lines are laid out once, at its end.
+        end.beginEditBlock();
         end.movePosition(QTextCursor::End);
         for (int k = logged_ + 1; k <= step; ++k) {
             if (k > 1)
                 end.insertBlock();
             end.insertText(tr("%1. %2").arg(k).arg(StepWording::sentence(history.outcomeAt(k), history.stateAt(k))));
         }
+        end.endEditBlock();
         logged_ = step;
     }
     showNewest();
