@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -35,6 +36,17 @@ public:
         return (sx > 0 ? x > right_ : x < left_) || (sy > 0 ? y > bottom_ : y < top_);
     }
 
+    // Steps of one pixel in direction `step` from `coordinate` (across
+    // columns when `columns`, else across rows) before the clip's span.
+    int stepsToReach(int coordinate, int step, bool columns) const
+    {
+        const int low = columns ? left_ : top_;
+        const int high = columns ? right_ : bottom_;
+        if (step > 0)
+            return coordinate < low ? low - coordinate : 0;
+        return coordinate > high ? coordinate - high : 0;
+    }
+
 private:
     uchar* bits_;
     qsizetype stride_;
@@ -50,6 +62,26 @@ void Bresenham(PixelWriter& pixels, QPoint from, QPoint to, QRgb colour)
     int error = dx + dy;
     int x = from.x();
     int y = from.y();
+    // Along its main direction a line moves one pixel every step, so the
+    // steps before it reaches the clip are skipped rather than walked: after
+    // k steps it has made floor((2k·minor + major) / (2·major)) side steps,
+    // and the error follows from both counts.
+    const bool flat = dx >= -dy;
+    const int major = flat ? dx : -dy;
+    const int minor = flat ? -dy : dx;
+    const int skipped = std::min(major, pixels.stepsToReach(flat ? x : y, flat ? sx : sy, flat));
+    if (skipped > 0) {
+        const int side = int((2LL * skipped * minor + major) / (2LL * major));
+        if (flat) {
+            x += skipped * sx;
+            y += side * sy;
+            error += skipped * dy + side * dx;
+        } else {
+            y += skipped * sy;
+            x += side * sx;
+            error += skipped * dx + side * dy;
+        }
+    }
     while (true) {
         pixels.put(x, y, colour);
         if ((x == to.x() && y == to.y()) || pixels.passed(x, y, sx, sy))

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 const QColor Red(255, 0, 0);
@@ -42,6 +44,34 @@ INSTANTIATE_TEST_SUITE_P(Lines, PixelLineTest,
                                          LineCase{"wide_steep", {3, 1}, {6, 31}, 2, 62},
                                          LineCase{"leaving_the_canvas", {45, 45}, {54, 45}, 1, 5}),
                          [](const auto& info) { return info.param.name; });
+
+// A clipped line skips the steps before the clip and stops after it: inside
+// the clip it must set exactly the pixels the whole line sets there. Lines
+// and clips drawn at random (the same ones every run), in every direction,
+// with clips before, across, after and beside the lines.
+TEST(PixelLineTest, ClippedLineSetsTheWholeLinesPixelsInsideTheClip)
+{
+    std::mt19937 draw(20261217);
+    const auto coordinate = [&] { return int(draw() % 120) - 10; };
+    for (int trial = 0; trial < 4000; ++trial) {
+        const QPoint from(coordinate(), coordinate());
+        const QPoint to(coordinate(), coordinate());
+        const QRect clip = QRect(QPoint(coordinate(), coordinate()), QPoint(coordinate(), coordinate())).normalized();
+        const int width = 1 + trial % 2;
+        QImage whole = NewCanvas(QSize(100, 100));
+        PaintPixelLine(whole, from, to, qRgb(255, 0, 0), width);
+        QImage clipped = NewCanvas(QSize(100, 100));
+        PaintPixelLine(clipped, from, to, qRgb(255, 0, 0), width, &clip);
+        const QRect inside = clip & clipped.rect();
+        ASSERT_EQ(CountOf(clipped, clipped.rect(), Red), CountOf(clipped, inside, Red)) << "nothing outside the clip";
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ASSERT_EQ(At(clipped, x, y), At(whole, x, y))
+                    << "line (" << from.x() << ", " << from.y() << ")-(" << to.x() << ", " << to.y() << "), clip ("
+                    << clip.left() << ", " << clip.top() << ")-(" << clip.right() << ", " << clip.bottom()
+                    << "), pixel (" << x << ", " << y << ")";
+    }
+}
 
 TEST(PixelLineTest, ScalesWithThePixelDensity)
 {
