@@ -13,6 +13,7 @@
 #include "Protocol.h"
 #include "QuestionBox.h"
 #include "StepLog.h"
+#include "PlatformSupport.h"
 #include "WindowFixture.h"
 #include "WrappedText.h"
 
@@ -31,7 +32,9 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -182,6 +185,9 @@ TEST_F(FailedSaveTest, DiskFullKeepsTheOldFile)
     window->actions().removeVertex->trigger();
     ASSERT_TRUE(window->isWindowModified());
 
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on a process's file size to stand for a full disk";
+#else
     // As a full disk does: writes past 100 bytes fail.
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -194,6 +200,7 @@ TEST_F(FailedSaveTest, DiskFullKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
     expectOldFileKept(file, DiskWriteError);
+#endif
 }
 
 TEST_F(FailedSaveTest, VanishedFolder)
@@ -209,8 +216,10 @@ TEST_F(FailedSaveTest, VanishedFolder)
 
 TEST_F(FailedSaveTest, ReadOnlyFolder)
 {
-    if (::geteuid() == 0)
+    if (RunningAsRoot())
         GTEST_SKIP() << "root writes into any folder";
+    if (OnWindows)
+        GTEST_SKIP() << "a folder's read-only flag does not stop writing into it on Windows";
     const QString file = WriteFile(QDir(folder.path()), QStringLiteral("old.txt"), "1");
     newGraph(3);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -222,7 +231,7 @@ TEST_F(FailedSaveTest, ReadOnlyFolder)
 
 TEST_F(FailedSaveTest, ReadOnlyFileSaysSo)
 {
-    if (::geteuid() == 0)
+    if (RunningAsRoot())
         GTEST_SKIP() << "root writes over any file";
     const QString file = WriteFile(QDir(folder.path()), QStringLiteral("old.txt"), "1");
     newGraph(3);

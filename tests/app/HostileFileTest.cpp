@@ -4,6 +4,7 @@
 
 #include "GraphTexts.h"
 #include "IoError.h"
+#include "PlatformSupport.h"
 #include "WindowFixture.h"
 
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <random>
-#include <sys/stat.h>
 
 namespace {
 
@@ -71,14 +71,14 @@ FileMaker Pipe()
 {
     return [](const QDir& folder) {
         const QString path = folder.filePath(QStringLiteral("g.txt"));
-        ::mkfifo(QFile::encodeName(path).constData(), 0600);
-        return path;
+        return MakeFifo(QFile::encodeName(path).constData()) ? path : QString();
     };
 }
 
+// A Unix device; Windows has none of these paths.
 FileMaker Device(const char* path)
 {
-    return [=](const QDir&) { return QString::fromLatin1(path); };
+    return [=](const QDir&) { return OnWindows ? QString() : QString::fromLatin1(path); };
 }
 
 // Gigabytes of NUL bytes (blanks to the reader) that take no room on disk.
@@ -189,6 +189,8 @@ TEST_P(HostileFileTest, LoadsOrGivesOneClearErrorAndStaysUsable)
     const QString note = window->form().lblNote->text();
 
     const QString path = c.make(QDir(folder.path()));
+    if (path.isEmpty())
+        GTEST_SKIP() << "no such kind of file on this system";
     if (c.code == AccessDenied && QFileInfo(path).isFile() && QFileInfo(path).isReadable())
         GTEST_SKIP() << "this user reads any file";
     prompts.answers.push_back(path);

@@ -4,6 +4,7 @@
 #include "MainActions.h"
 #include "ViewOptions.h"
 #include "WindowSettings.h"
+#include "PlatformSupport.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -216,7 +217,7 @@ TEST_P(SettingsFileKindTest, IsReadAndWrittenWithoutWaiting)
 const auto FileKinds = testing::Values(
         FileKindCase{"missing", [](const QString&) { return true; }, true, true},
         FileKindCase{"sound", [](const QString& p) { return WriteBytes(p, "speed=2000\n"); }, false, true},
-        FileKindCase{"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        FileKindCase{"fifo", [](const QString& p) { return MakeFifo(QFile::encodeName(p).constData()); },
                      true, false},
         FileKindCase{"link_to_a_device", [](const QString& p) { return QFile::link("/dev/zero", p); }, true, false},
         FileKindCase{"folder", [](const QString& p) { return QDir().mkdir(p); }, true, false},
