@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows version from Debian's packages and tests it under wine:
 #   scripts/windows.sh [qt|core]
-# With "qt" it stops once the cross-built Qt is in its cache; with "core"
-# it builds and tests only the Qt-free core, which needs no Qt at all.
+# Without an argument it builds the program and every test for Windows and
+# runs the tests under wine. With "qt" it stops once the cross-built Qt is in
+# its cache; with "core" it builds and tests only the Qt-free core, which
+# needs no Qt at all.
 #
 # The first run builds Qt's base module for Windows (about 90 minutes on two
 # cores) into ~/.cache/bfs-tutor/; later runs reuse it.
@@ -17,7 +19,7 @@ jobs=$(nproc)
 step() { echo "== $*"; }
 
 install_packages() {
-    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip wine wine64 "$@"
+    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip wine wine64 fonts-dejavu-core "$@"
 }
 
 # GoogleTest from Debian's source, built once for Windows.
@@ -32,9 +34,12 @@ build_googletest() {
     rm -rf "$build"
 }
 
-# Runs a Windows test program under wine, with the compiler's own DLLs.
+# Runs a Windows program under wine, with the compiler's own DLLs and, once
+# built, Qt's. wine hands QT_* variables to Windows programs only as WINEQT_*;
+# on Windows the offscreen platform finds fonts only through QT_QPA_FONTDIR.
 run_under_wine() {
-    WINEDEBUG=-all WINEPATH="/usr/lib/gcc/$triple/12-posix;/usr/$triple/lib" wine "$@"
+    WINEDEBUG=-all WINEPATH="${qt_prefix:+$qt_prefix/bin;}/usr/lib/gcc/$triple/12-posix;/usr/$triple/lib" \
+        WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' wine "$@"
 }
 
 # The Qt-free core and its tests, cross-built and run under wine.
@@ -49,6 +54,24 @@ test_core() {
     for test in "$build"/tests/graph/graph_tests.exe "$build"/tests/traversal/traversal_tests.exe; do
         step "under wine: ${test#"$build"/}"
         run_under_wine "$test" --gtest_brief=1 || failed=1
+    done
+    return $failed
+}
+
+# The program and every test, cross-built with the Windows Qt; each test
+# program runs under wine, and the failures are counted.
+test_all() {
+    local build="$root/build-windows"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=ON "-DCMAKE_PREFIX_PATH=$qt_prefix;$gtest_prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools >/dev/null
+    cmake --build "$build" -j "$jobs"
+    wineserver -p 2>/dev/null || true
+    local failed=0 test
+    for test in "$build"/tests/*/*_tests.exe; do
+        step "under wine: ${test#"$build"/}"
+        (cd "$(dirname "$test")" && run_under_wine "$test" --gtest_brief=1) || failed=1
     done
     return $failed
 }
@@ -111,6 +134,6 @@ if [[ ! -f "$qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
     build_qt
 fi
 [[ ${1:-} == qt ]] && exit 0
-test_core
-echo "The window, its tests and the installer are not cross-built yet." >&2
+test_all || echo "Some tests fail under wine: see above." >&2
+echo "The portable zip and the installer are not made yet." >&2
 exit 1
