@@ -162,7 +162,7 @@ void WriteOrThrow(const char* data, std::size_t size, std::FILE* out, const char
 
 int Report(const IoError& error, std::FILE* err)
 {
-    std::fprintf(err, "%s.\n", qPrintable(ErrorWording::text(error)));
+    std::fprintf(err, "%s.\n", qUtf8Printable(ErrorWording::text(error)));
     return error.code();
 }
 
@@ -236,7 +236,7 @@ int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
         const auto sources = SourcesFromText(line.sources.toStdString(), graph.VertexCount, bad);
         if (!sources) {
             std::fprintf(err, "%s\n",
-                         qPrintable(CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
+                         qUtf8Printable(CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
                                         .arg(QString::fromStdString(bad))
                                         .arg(graph.VertexCount)));
             return 64;

@@ -16,6 +16,12 @@
 #include <memory>
 #include <cstdlib>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 bool HasDisplay()
@@ -47,10 +53,23 @@ QStringList ArgumentsOf(int argc, char* argv[])
 
 namespace {
 
+// The answers on the terminal are UTF-8 bytes with their line ends as
+// written, on every system. Windows would write them in the ANSI code page
+// (Cyrillic as "?") and turn each LF into CR LF, the protocol's CR LF too.
+void WriteUtf8Output()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
 // --help, --version, --protocol and bad arguments: answered on the terminal,
 // with no window and no display.
 int RunWithoutWindow(int argc, char* argv[], const QString& language)
 {
+    WriteUtf8Output();
     // Text on a worksheet's pages needs fonts, and fonts a GUI application,
     // here one without a screen.
     const QStringList arguments = ArgumentsOf(argc, argv);
@@ -62,12 +81,12 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
     Language::apply(language);
     const CommandLine line = CommandLineWords::parse(arguments, RawArgumentsOf(argc, argv));
     if (!line.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(line.error));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line.error));
         return 64; // a usage error, as sysexits names it
     }
     if (line.help || line.version) {
         const QByteArray text =
-            line.help ? line.helpText.toLocal8Bit() : QByteArrayLiteral("bfs-tutor " BFS_TUTOR_VERSION "\n");
+            line.help ? line.helpText.toUtf8() : QByteArrayLiteral("bfs-tutor " BFS_TUTOR_VERSION "\n");
         return WriteAll(text, stdout, stderr);
     }
     if (!line.worksheetFile.isEmpty())

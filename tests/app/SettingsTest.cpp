@@ -219,11 +219,15 @@ const auto FileKinds = testing::Values(
         FileKindCase{"sound", [](const QString& p) { return WriteBytes(p, "speed=2000\n"); }, false, true},
         FileKindCase{"fifo", [](const QString& p) { return MakeFifo(QFile::encodeName(p).constData()); },
                      true, false},
-        FileKindCase{"link_to_a_device", [](const QString& p) { return QFile::link("/dev/zero", p); }, true, false},
+        // (On Windows QFile::link makes a shortcut, not a link: those kinds cannot be made there.)
+        FileKindCase{"link_to_a_device", [](const QString& p) { return !OnWindows && QFile::link("/dev/zero", p); }, true,
+                     false},
         FileKindCase{"folder", [](const QString& p) { return QDir().mkdir(p); }, true, false},
         // Read as missing, and so written over.
         FileKindCase{"link_loop",
-                     [](const QString& p) { return QFile::link(p + ".loop", p) && QFile::link(p, p + ".loop"); },
+                     [](const QString& p) {
+                         return !OnWindows && QFile::link(p + ".loop", p) && QFile::link(p, p + ".loop");
+                     },
                      true, true},
         FileKindCase{"ten_megabytes",
                      [](const QString& p) { return WriteBytes(p, "speed=2000\n" + QByteArray(10 << 20, ' ')); }, true,
