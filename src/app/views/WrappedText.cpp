@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextOption>
 #include <QWheelEvent>
 
@@ -103,16 +102,6 @@ void WrappedText::replaceChangedLines(const QString& shown)
     cursor.endEditBlock();
 }
 
-QString WrappedText::selectedText() const
-{
-    return textCursor().selection().toPlainText();
-}
-
-bool WrappedText::hasSelectedText() const
-{
-    return textCursor().hasSelection();
-}
-
 void WrappedText::setSelection(int start, int length)
 {
     QTextCursor cursor(document());
@@ -147,8 +136,7 @@ int WrappedText::textHeightFor(int textWidth) const
     if (text_.isEmpty())
         return 0;
     // Shown at this width already: its layout is at hand.
-    if (lineWrapMode() == WidgetWidth && qRound(document()->textWidth()) == textWidth
-        && viewport()->width() == textWidth)
+    if (qRound(document()->textWidth()) == textWidth && viewport()->width() == textWidth)
         return int(std::ceil(document()->documentLayout()->documentSize().height()));
     // Otherwise laid out once more, at that width, on the side.
     measure_.setTextWidth(textWidth);

@@ -26,9 +26,6 @@ public:
     // The text as given to showText().
     QString text() const { return text_; }
 
-    // The text selected, with line breaks as '\n'.
-    QString selectedText() const;
-    bool hasSelectedText() const;
     void setSelection(int start, int length);
 
     bool hasHeightForWidth() const override { return true; }
