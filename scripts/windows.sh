@@ -18,8 +18,16 @@ jobs=$(nproc)
 
 step() { echo "== $*"; }
 
+# NSIS's installer stub is 32-bit: running it under wine needs wine32, from
+# Debian's i386 architecture.
 install_packages() {
-    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip wine wine64 fonts-dejavu-core "$@"
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        local sudo=()
+        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+        "${sudo[@]}" dpkg --add-architecture i386
+    fi
+    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip unzip wine wine64 wine32:i386 \
+        nsis fonts-dejavu-core fonts-liberation2 "$@"
 }
 
 # GoogleTest from Debian's source, built once for Windows.
@@ -74,6 +82,28 @@ test_all() {
         (cd "$(dirname "$test")" && run_under_wine "$test" --gtest_brief=1) || failed=1
     done
     return $failed
+}
+
+# The portable zip (cpack, from the install rules) and the installer made
+# with NSIS from the same tree; their names go into $zip and $installer.
+make_packages() {
+    local build="$root/build-windows"
+    local stage="$build/stage" version
+    version=$(sed -n 's/^project(BfsTutor VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+    step "packages"
+    (cd "$build" && cpack -G ZIP >/dev/null)
+    zip="$build/bfs-tutor-$version-windows-x64.zip"
+    rm -rf "$stage"
+    cmake --install "$build" --prefix "$stage" --strip >/dev/null
+    # What the uninstaller removes: the installed files, then their folders,
+    # deepest first.
+    local files="$build/installed-files.nsh"
+    (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
+     cd "$stage" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|') >"$files"
+    installer="$build/bfs-tutor-$version-windows-x64-setup.exe"
+    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" -DOUTFILE="$installer" \
+        "$root/data/windows/bfs-tutor.nsi"
+    ls -l "$zip" "$installer"
 }
 
 # The version of the host's Qt; the cross-built Qt must be the same one,
@@ -134,6 +164,8 @@ if [[ ! -f "$qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
     build_qt
 fi
 [[ ${1:-} == qt ]] && exit 0
-test_all || echo "Some tests fail under wine: see above." >&2
-echo "The portable zip and the installer are not made yet." >&2
-exit 1
+tests_passed=1
+test_all || { tests_passed=0; echo "Some tests fail under wine: see above." >&2; }
+make_packages
+"$root/tests/install/check-windows-packages.sh" "$zip" "$installer"
+((tests_passed))

@@ -27,9 +27,9 @@ QByteArray RawArgument(const QStringList& arguments, const QList<QByteArray>& ra
             if (arguments[i] == value)
                 return raw[i];
             if (!prefix.isEmpty() && arguments[i] == prefix + value)
-                return raw[i].mid(QFile::encodeName(prefix).size());
+                return raw[i].mid(EncodedName(prefix).size());
         }
-    return QFile::encodeName(value);
+    return EncodedName(value);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "CommandLine.h"
+#include "FilePaths.h"
 #include "FormWording.h"
 #include "Language.h"
 #include "WindowSettings.h"
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -33,20 +35,40 @@ bool HasDisplay()
 #endif
 }
 
-QList<QByteArray> RawArgumentsOf(int argc, char* argv[])
-{
-    QList<QByteArray> raw;
-    for (int i = 0; i < argc; ++i)
-        raw << QByteArray(argv[i]);
-    return raw;
-}
-
+// The arguments as the system passed them. On Windows argv is in the ANSI
+// code page, which loses Cyrillic, so they come from the UTF-16 command line.
 QStringList ArgumentsOf(int argc, char* argv[])
 {
     QStringList arguments;
+#ifdef _WIN32
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+        if (count == argc)
+            return arguments;
+        arguments.clear();
+    }
+#endif
     for (int i = 0; i < argc; ++i)
         arguments << QFile::decodeName(argv[i]);
     return arguments;
+}
+
+// The same as the bytes names travel in (see EncodedName): on POSIX exactly
+// what the system passed, which need not be valid text.
+QList<QByteArray> RawArgumentsOf(int argc, char* argv[])
+{
+    QList<QByteArray> raw;
+#ifdef _WIN32
+    for (const QString& argument : ArgumentsOf(argc, argv))
+        raw << EncodedName(argument);
+#else
+    for (int i = 0; i < argc; ++i)
+        raw << QByteArray(argv[i]);
+#endif
+    return raw;
 }
 
 } // namespace
@@ -59,6 +81,16 @@ namespace {
 void WriteUtf8Output()
 {
 #ifdef _WIN32
+    // A Windows GUI program has no console of its own: unless its answers
+    // are redirected, they go to the console it was started from.
+    const bool outRedirected = GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN;
+    const bool errRedirected = GetFileType(GetStdHandle(STD_ERROR_HANDLE)) != FILE_TYPE_UNKNOWN;
+    if ((!outRedirected || !errRedirected) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!outRedirected)
+            std::freopen("CONOUT$", "w", stdout);
+        if (!errRedirected)
+            std::freopen("CONOUT$", "w", stderr);
+    }
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     SetConsoleOutputCP(CP_UTF8);

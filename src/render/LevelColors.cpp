@@ -1,5 +1,9 @@
 #include "LevelColors.h"
 
+#ifdef BUNDLED_FONTS
+#include <QFontDatabase>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -127,8 +131,32 @@ QColor NumberOutlineColor(int level)
     return BlackOrWhiteOn(NumberColor(level));
 }
 
+#ifdef BUNDLED_FONTS
+namespace {
+
+// Registers the copy of the program's font built into it, once, where the
+// system lacks the font.
+void RegisterBundledFont()
+{
+    static const bool registered = [] {
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+            return true;
+        bool all = true;
+        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+        return all;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+#endif
+
 QFont ProgramFont(int pixelSize, bool bold)
 {
+#ifdef BUNDLED_FONTS
+    RegisterBundledFont();
+#endif
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);

@@ -99,14 +99,14 @@ void DocumentCommands::open()
 
 void DocumentCommands::openFile(const QString& fileName)
 {
-    openFile(QFile::encodeName(fileName));
+    openFile(EncodedName(fileName));
 }
 
 void DocumentCommands::openFile(const QByteArray& encodedName)
 {
     if (!maybeSave())
         return;
-    const QString shown = QFile::decodeName(encodedName);
+    const QString shown = DecodedName(encodedName);
     lastFileName = QFileInfo(shown).fileName();
     const GraphText text = ReadGraphFile(FilePathOfEncoded(encodedName));
     lesson_.load(text, GraphTitle::file(lastFileName), shown, false);

@@ -17,9 +17,19 @@ std::filesystem::path FilePath(const QString& name)
     return std::filesystem::path(name.toStdWString());
 }
 
+QByteArray EncodedName(const QString& name)
+{
+    return name.toUtf8();
+}
+
+QString DecodedName(const QByteArray& encodedName)
+{
+    return QString::fromUtf8(encodedName);
+}
+
 std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName)
 {
-    return FilePath(QFile::decodeName(encodedName));
+    return FilePath(DecodedName(encodedName));
 }
 
 QString ShownName(const std::filesystem::path& path)
@@ -42,7 +52,17 @@ int WriteAccessError(const QString& name)
 
 std::filesystem::path FilePath(const QString& name)
 {
-    return FilePathOfEncoded(QFile::encodeName(name));
+    return FilePathOfEncoded(EncodedName(name));
+}
+
+QByteArray EncodedName(const QString& name)
+{
+    return QFile::encodeName(name);
+}
+
+QString DecodedName(const QByteArray& encodedName)
+{
+    return QFile::decodeName(encodedName);
 }
 
 std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName)
@@ -52,17 +72,17 @@ std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName)
 
 QString ShownName(const std::filesystem::path& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+    return DecodedName(QByteArray::fromStdString(path.string()));
 }
 
 std::string ShownNameBytes(const QString& name)
 {
-    return QFile::encodeName(name).toStdString();
+    return EncodedName(name).toStdString();
 }
 
 int WriteAccessError(const QString& name)
 {
-    return ::access(QFile::encodeName(name).constData(), W_OK) == 0 ? 0 : errno;
+    return ::access(EncodedName(name).constData(), W_OK) == 0 ? 0 : errno;
 }
 
 #endif

@@ -11,7 +11,10 @@
 // Windows its UTF-16.
 
 std::filesystem::path FilePath(const QString& name);
-// From the name as the system passed it (a command-line argument, a drop).
+// A name as bytes, as it travels from the command line to the core: on
+// POSIX the bytes the system passed, on Windows UTF-8.
+QByteArray EncodedName(const QString& name);
+QString DecodedName(const QByteArray& encodedName);
 std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName);
 // A path's name for the window and its messages.
 QString ShownName(const std::filesystem::path& path);
