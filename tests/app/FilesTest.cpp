@@ -164,6 +164,61 @@ TEST_F(FilesTest, SavedGraphLoadsBackByteForByte)
     EXPECT_EQ(window->lesson().graph(), saved);
 }
 
+// Folders and files named as a teacher names them: a graph there loads,
+// saves, is named in messages, and random graphs are written there.
+struct NamedPlace {
+    const char* name;
+    QString folder; // relative to the test's folder
+    QString file;
+
+    friend void PrintTo(const NamedPlace& c, std::ostream* out) { *out << c.name; }
+};
+
+class NamedPlaceTest : public FilesTest, public testing::WithParamInterface<NamedPlace> {};
+
+TEST_P(NamedPlaceTest, GraphsLoadSaveAndAreNamedThere)
+{
+    const NamedPlace& c = GetParam();
+    ASSERT_TRUE(QDir(folder.path()).mkpath(c.folder));
+    const QDir place(path(c.folder));
+    const std::string bytes = "4\r\n1 3\r\n2 4\r\n1 2";
+    prompts.answers.push_back(WriteFile(place, c.file, bytes));
+    click(window->form().btnLoadFile);
+    ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text.toStdString();
+    EXPECT_EQ(window->lesson().graph().VertexCount, 4);
+    EXPECT_TRUE(window->windowTitle().contains(c.file)) << window->windowTitle().toStdString();
+
+    const QString copy = place.filePath("копия " + c.file);
+    prompts.saveAnswers.push_back(copy);
+    window->actions().saveGraph->trigger();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(ReadAll(copy), bytes);
+
+    prompts.answers.push_back(place.filePath("нет " + c.file));
+    click(window->form().btnLoadFile);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("\"нет " + c.file + "\" не найден"))
+        << prompts.messages[0].text.toStdString();
+
+    ASSERT_TRUE(QDir::setCurrent(place.path()));
+    window->form().edtNumOfV->setText("5");
+    window->form().edtE->setText("50");
+    click(window->form().btnRandom);
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1].text, "Файл \"random1.txt\" успешно сгенерирован и загружен!");
+    EXPECT_TRUE(QFileInfo(place.filePath("random1.txt")).isFile());
+    EXPECT_EQ(window->lesson().graph().VertexCount, 5);
+}
+
+// Three folders of 100 letters each: a path well past Windows's old limit of 260.
+const QString LongFolder = QStringList(3, QString(100, QChar(u'д'))).join('/');
+
+INSTANTIATE_TEST_SUITE_P(Names, NamedPlaceTest,
+                         testing::Values(NamedPlace{"cyrillic", "Учитель", "граф.txt"},
+                                         NamedPlace{"spaces_and_signs", "графы 9 «Б» класса", "мой граф № 1.txt"},
+                                         NamedPlace{"long_path", LongFolder, "граф.txt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A failed save: one error box, the old file whole, the graph still unsaved.
 class FailedSaveTest : public FilesTest {
 protected:
@@ -605,6 +660,8 @@ TEST(CommandLineTest, ReadsTheFileAndTheOptions)
 // command line: the bytes are kept as they were given.
 TEST_F(FilesTest, NamesThatAreNotTextStillOpen)
 {
+    if (OnWindows)
+        GTEST_SKIP() << "Windows names are UTF-16 text: there is no such name to make";
     const QByteArray name = QFile::encodeName(folder.path()) + "/\xff\xfe-граф.txt";
     {
         std::ofstream(name.toStdString(), std::ios::binary) << "3 1 2 2 3";
@@ -721,11 +778,11 @@ TEST_F(DropTest, SeveralFilesOrAFolderChangeNothing)
 
 TEST_F(FilesTest, OpenedFileFromTheCommandLineGoesThroughTheLoader)
 {
-    window->openFile(QFile::encodeName(path(QStringLiteral("missing.txt"))));
+    window->openFile(EncodedName(path(QStringLiteral("missing.txt"))));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.startsWith("Ошибка ввода-вывода 2: "));
     EXPECT_FALSE(window->lesson().history().hasGraph()) << "the empty window stays empty";
-    window->openFile(QFile::encodeName(WriteFile(QDir(folder.path()), QStringLiteral("ok.txt"), "2 1 2")));
+    window->openFile(EncodedName(WriteFile(QDir(folder.path()), QStringLiteral("ok.txt"), "2 1 2")));
     EXPECT_EQ(window->lesson().graph().VertexCount, 2);
 }
 

@@ -52,7 +52,7 @@ FileMaker Unreadable()
 {
     return [](const QDir& folder) {
         const QString path = WriteFile(folder, QStringLiteral("secret.txt"), "2 1 2");
-        fs::permissions(QFile::encodeName(path).toStdString(), fs::perms::none);
+        fs::permissions(FilePath(path), fs::perms::none);
         return path;
     };
 }
@@ -62,7 +62,7 @@ FileMaker Huge(const std::string& start)
 {
     return [=](const QDir& folder) {
         const QString path = WriteFile(folder, QStringLiteral("huge.txt"), start);
-        fs::resize_file(QFile::encodeName(path).toStdString(), 300ull * 1024 * 1024);
+        fs::resize_file(FilePath(path), 300ull * 1024 * 1024);
         return path;
     };
 }
@@ -71,7 +71,7 @@ FileMaker Pipe()
 {
     return [](const QDir& folder) {
         const QString path = folder.filePath(QStringLiteral("g.txt"));
-        return MakeFifo(QFile::encodeName(path).constData()) ? path : QString();
+        return MakeFifo(EncodedName(path).constData()) ? path : QString();
     };
 }
 
@@ -81,12 +81,19 @@ FileMaker Device(const char* path)
     return [=](const QDir&) { return OnWindows ? QString() : QString::fromLatin1(path); };
 }
 
+// A Windows device name, which names the device in any folder and with any
+// extension; on other systems it is an ordinary name.
+FileMaker WindowsDevice(const char* name)
+{
+    return [=](const QDir& folder) { return OnWindows ? folder.filePath(QString::fromLatin1(name)) : QString(); };
+}
+
 // Gigabytes of NUL bytes (blanks to the reader) that take no room on disk.
 FileMaker Sparse(std::uintmax_t size)
 {
     return [=](const QDir& folder) {
         const QString path = WriteFile(folder, QStringLiteral("sparse.txt"), "");
-        fs::resize_file(QFile::encodeName(path).toStdString(), size);
+        fs::resize_file(FilePath(path), size);
         return path;
     };
 }
@@ -155,6 +162,8 @@ const std::vector<HostileCase>& Cases()
         Fails("neighbours_21", Bytes(RepeatedEdges(2, "1 2", 21)), TooManyNeighbours, "у вершины 1 больше 20"),
         Fails("named_pipe", Pipe(), AccessDenied, "\"g.txt\" — не обычный файл"),
         Fails("endless_zeros", Device("/dev/zero"), AccessDenied, "\"zero\" — не обычный файл"),
+        Fails("windows_console", WindowsDevice("con"), AccessDenied, "— не обычный файл"),
+        Fails("windows_null_device_with_extension", WindowsDevice("NUL.txt"), AccessDenied, "— не обычный файл"),
         Fails("sparse_five_gigabytes", Sparse(5ull << 30), FileTooLarge, "файл больше любого файла графа"),
         Fails("blanks_just_over_the_cap", Bytes(std::string(MaxGraphFileBytes + 1, ' ')), FileTooLarge,
               "файл больше любого файла графа"),

@@ -110,7 +110,7 @@ TEST_F(RandomButtonTest, FailedWriteShowsOneErrorAndKeepsTheGraph)
     click(window->form().btnStep);
     const GraphState before = window->lesson().graph();
     // The working folder disappears under the program.
-    std::filesystem::remove_all(QFile::encodeName(folder.path()).toStdString());
+    std::filesystem::remove_all(FilePath(folder.path()));
 
     Enter(*window, "5", "50");
     click(window->form().btnRandom);
@@ -129,7 +129,7 @@ TEST_F(RandomButtonTest, WrittenFileMatchesTheLoadedGraph)
     Enter(*window, "8", "30");
     click(window->form().btnRandom);
     GraphState reread;
-    LoadGraph(reread, QFile::encodeName(folder.filePath("random1.txt")).toStdString());
+    LoadGraph(reread, FilePath(folder.filePath("random1.txt")));
     EXPECT_EQ(reread.EdgeCount, 8);
     EXPECT_EQ(reread.Edges, window->lesson().graph().Edges);
 }

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "AutoRun.h"
 #include "DocumentCommands.h"
+#include "FilePaths.h"
 #include "ExplanationPanel.h"
 #include "FormView.h"
 #include "Lesson.h"
@@ -129,7 +130,7 @@ public:
 inline QString WriteFile(const QDir& folder, const QString& name, const std::string& bytes)
 {
     const QString path = folder.filePath(name);
-    std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+    std::ofstream(FilePath(path), std::ios::binary) << bytes;
     return path;
 }
 

@@ -2,6 +2,7 @@
 // the answer key, renders page by page, and is refused or never half
 // written when something is wrong.
 
+#include "FilePaths.h"
 #include "GraphFile.h"
 #include "Worksheet.h"
 
@@ -76,7 +77,7 @@ TEST_P(WorksheetFileTest, HoldsEveryCellOfTheKeyAndRendersEveryPage)
 
     // Every cell of the key, as the model has it, on the key's pages.
     GraphState graph;
-    LoadGraph(graph, QFile::encodeName(graphFile).toStdString());
+    LoadGraph(graph, FilePath(graphFile));
     BuildAdjacency(graph);
     StepHistory history;
     history.reset(graph);
