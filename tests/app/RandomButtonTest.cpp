@@ -1,6 +1,7 @@
 #include "GraphFile.h"
 #include "FormWording.h"
 #include "MainActions.h"
+#include "PlatformSupport.h"
 #include "StatusLine.h"
 #include "WindowFixture.h"
 
@@ -110,6 +111,8 @@ TEST_F(RandomButtonTest, FailedWriteShowsOneErrorAndKeepsTheGraph)
     click(window->form().btnStep);
     const GraphState before = window->lesson().graph();
     // The working folder disappears under the program.
+    if (OnWindows)
+        GTEST_SKIP() << "Windows keeps a program's current folder from being removed";
     std::filesystem::remove_all(FilePath(folder.path()));
 
     Enter(*window, "5", "50");
