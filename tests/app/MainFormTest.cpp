@@ -4,6 +4,8 @@
 #include "WindowFixture.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -101,6 +103,37 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
 
 // A key bound to two actions does nothing at all in Qt: every key the
 // window's actions listen to belongs to one of them.
+// The buttons' pictures are Qt's own on every desktop: an icon theme that
+// has a picture of its own for the open button changes nothing on the form.
+TEST_F(WindowTest, ButtonPicturesIgnoreTheDesktopsIconTheme)
+{
+    const QImage plain = window->form().btnLoadFile->icon().pixmap(16).toImage();
+    ASSERT_FALSE(plain.isNull());
+
+    QTemporaryDir themes;
+    const QDir theme(themes.filePath(QStringLiteral("red")));
+    ASSERT_TRUE(theme.mkpath(QStringLiteral("16x16/actions")));
+    QFile index(theme.filePath(QStringLiteral("index.theme")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=red\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(theme.filePath(QStringLiteral("16x16/actions/folder-open.png"))));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("red"));
+    ASSERT_EQ(QIcon::fromTheme(QStringLiteral("folder-open")).pixmap(16).toImage().pixel(8, 8), qRgb(255, 0, 0))
+        << "the theme is in use";
+
+    TfrmMain themed(prompts);
+    const QImage picture = themed.form().btnLoadFile->icon().pixmap(16).toImage();
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
+    EXPECT_EQ(picture, plain);
+}
+
 TEST_F(WindowTest, NoTwoActionsShareAKey)
 {
     std::map<QString, QString> owner;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QSlider>
 #include <QStyle>
 #include <QTableWidget>
@@ -30,9 +31,20 @@ namespace {
 
 using namespace FormGeometry;
 
+// Qt's own picture, the same on every desktop: an icon theme would change
+// the form's buttons, and searching one costs a noticeable part of start-up.
+QIcon BuiltInIcon(const QStyle* style, QStyle::StandardPixmap picture)
+{
+    const bool aware = QGuiApplication::desktopSettingsAware();
+    QGuiApplication::setDesktopSettingsAware(false);
+    QIcon icon = style->standardIcon(picture);
+    QGuiApplication::setDesktopSettingsAware(aware);
+    return icon;
+}
+
 QPushButton* NewButton(QWidget* parent, QStyle::StandardPixmap picture, QRect geometry)
 {
-    auto* button = new QPushButton(parent->style()->standardIcon(picture), QString(), parent);
+    auto* button = new QPushButton(BuiltInIcon(parent->style(), picture), QString(), parent);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     return button;
