@@ -27,7 +27,7 @@ install_packages() {
         "${sudo[@]}" dpkg --add-architecture i386
     fi
     "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip unzip wine wine64 wine32:i386 \
-        nsis fonts-dejavu-core fonts-liberation2 "$@"
+        nsis xvfb fonts-dejavu-core fonts-liberation2 "$@"
 }
 
 # GoogleTest from Debian's source, built once for Windows.
@@ -71,7 +71,7 @@ test_core() {
 test_all() {
     local build="$root/build-windows"
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_TESTING=ON "-DCMAKE_PREFIX_PATH=$qt_prefix;$gtest_prefix" \
+        -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON "-DCMAKE_PREFIX_PATH=$qt_prefix;$gtest_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools >/dev/null
     cmake --build "$build" -j "$jobs"
@@ -104,6 +104,36 @@ make_packages() {
     makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" -DOUTFILE="$installer" \
         "$root/data/windows/bfs-tutor.nsi"
     ls -l "$zip" "$installer"
+}
+
+# Start-up under wine on an X display, against the least Qt window built the
+# same way: runs alternate, and the median of each is compared.
+time_startup() {
+    local build="$root/build-windows" runs=15 i program
+    step "start-up under wine (median of $runs runs each)"
+    local display=:97
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local xvfb=$!
+    sleep 1
+    declare -A times
+    for ((i = 0; i < runs; ++i)); do
+        for program in floor_probe startup_probe; do
+            local start end
+            start=$(date +%s%N)
+            DISPLAY=$display WINEDEBUG=-all WINEPATH="$qt_prefix/bin;/usr/lib/gcc/$triple/12-posix;/usr/$triple/lib" \
+                wine "$build/bench/$program.exe" >/dev/null 2>&1
+            end=$(date +%s%N)
+            times[$program]+="$(((end - start) / 1000000)) "
+        done
+    done
+    kill $xvfb
+    median() { tr ' ' '\n' | grep . | sort -n | sed -n "$(((runs + 1) / 2))p"; }
+    local floor program_ms
+    floor=$(median <<<"${times[floor_probe]}")
+    program_ms=$(median <<<"${times[startup_probe]}")
+    echo "start-up under wine: $program_ms ms, floor $floor ms, ratio $(awk "BEGIN {printf \"%.2f\", $program_ms / $floor}")"
+    echo "  program runs (ms): ${times[startup_probe]}"
+    echo "  floor runs (ms): ${times[floor_probe]}"
 }
 
 # The version of the host's Qt; the cross-built Qt must be the same one,
@@ -167,5 +197,7 @@ fi
 tests_passed=1
 test_all || { tests_passed=0; echo "Some tests fail under wine: see above." >&2; }
 make_packages
-"$root/tests/install/check-windows-packages.sh" "$zip" "$installer"
-((tests_passed))
+packages_passed=1
+"$root/tests/install/check-windows-packages.sh" "$zip" "$installer" || packages_passed=0
+time_startup
+((tests_passed && packages_passed))
