@@ -176,6 +176,39 @@ TEST_F(PanelTest, StatusBarNamesTheGraphAndTheStep)
     EXPECT_EQ(window->lesson().graph().StartVertex, 1) << "counting the steps moved nothing";
 }
 
+// A step in the middle of a traversal changes words and pictures, never the
+// window's layout: the status line and the panel's paragraphs keep their
+// places, so no step lays the whole window out again. A long status line is
+// cut, not allowed to widen the window.
+TEST_F(PanelTest, StepsMidTraversalLeaveTheWindowsLayoutAlone)
+{
+    struct LayoutCounter : QObject {
+        int requests = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            requests += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } counter;
+    window->show();
+    load(CompleteGraphText(), "полный граф с очень длинным именем файла, которое не помещается в строку.txt");
+    for (int i = 0; i < 10; ++i) {
+        click(window->form().btnStep);
+        QApplication::processEvents();
+    }
+    const QSize size = window->size();
+    window->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        click(window->form().btnStep);
+        QApplication::processEvents();
+    }
+    window->removeEventFilter(&counter);
+    EXPECT_EQ(counter.requests, 0);
+    EXPECT_EQ(window->size(), size);
+    EXPECT_TRUE((&window->statusLine())->text().endsWith("Шаг 15 из 801"));
+    window->close();
+}
+
 TEST_F(PanelTest, PanelHidesFromTheViewMenu)
 {
     window->show();
