@@ -23,7 +23,9 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QVBoxLayout>
 
@@ -207,6 +209,29 @@ TEST_F(PanelTest, StepsMidTraversalLeaveTheWindowsLayoutAlone)
     EXPECT_EQ(window->size(), size);
     EXPECT_TRUE((&window->statusLine())->text().endsWith("Шаг 15 из 801"));
     window->close();
+}
+
+// Painting a line of the panel does not shape its text again: every line,
+// also those added, cut and replaced by steps and steps back, keeps the
+// glyphs its layout made.
+TEST_F(PanelTest, PanelLinesKeepTheirShapedGlyphs)
+{
+    const auto everyLineKeepsItsGlyphs = [](const QTextDocument& document) {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (!block.layout()->cacheEnabled())
+                return false;
+        return true;
+    };
+    load(CompleteGraphText());
+    for (int i = 0; i < 45; ++i)
+        click(window->form().btnStep);
+    window->actions().stepBack->trigger();
+    window->actions().stepBack->trigger();
+    click(window->form().btnStep);
+    EXPECT_GT(panel().log->document()->blockCount(), 40);
+    EXPECT_TRUE(everyLineKeepsItsGlyphs(*panel().log->document()));
+    for (const WrappedText* paragraph : panel().findChildren<WrappedText*>())
+        EXPECT_TRUE(everyLineKeepsItsGlyphs(*paragraph->document())) << paragraph->text().toStdString();
 }
 
 TEST_F(PanelTest, PanelHidesFromTheViewMenu)

@@ -1,5 +1,6 @@
 #include "StepLog.h"
 
+#include "ShapedGlyphs.h"
 #include "StepHistory.h"
 #include "StepWording.h"
 
@@ -19,6 +20,7 @@ StepLog::StepLog(QWidget* parent)
     setUndoRedoEnabled(false);
     setFocusPolicy(Qt::NoFocus);
     setMinimumHeight(60);
+    KeepShapedGlyphs(*document());
     // The newest line stays in view when the log's room changes too, as it
     // does when the table of a traversal's end comes and goes above it.
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &StepLog::showNewest);

@@ -1,5 +1,7 @@
 #include "WrappedText.h"
 
+#include "ShapedGlyphs.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QTextBlock>
@@ -47,6 +49,7 @@ WrappedText::WrappedText(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setWordWrapMode(QTextOption::WordWrap);
     PrepareDocument(*document());
+    KeepShapedGlyphs(*document());
     PrepareDocument(measure_);
     measure_.setDefaultFont(font());
     // The page shows through, as under a label.
