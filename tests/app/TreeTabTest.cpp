@@ -4,6 +4,9 @@
 #include "AdjacencyView.h"
 #include "ExplanationPanel.h"
 #include "GraphPicture.h"
+#include "MainActions.h"
+#include "PredictionSession.h"
+#include "StepWording.h"
 #include "TraversalTree.h"
 #include "TreePicture.h"
 #include "TreeView.h"
@@ -180,6 +183,45 @@ TEST_F(TreeTabTest, MovingAnEdgeReordersTheListsRestartsAndIsAnUnsavedChange)
     EXPECT_TRUE(file.readAll().startsWith("6\r\n1 3\r\n1 2\r\n"));
     EXPECT_FALSE(window->lesson().isModified());
     window->close();
+}
+
+// The lists reword only the lines a move changes; every line must still say
+// what the moment says, at each step forward and back, with a question open
+// (no arrow) and after a switch of language.
+TEST_F(TreeTabTest, EveryListLineSaysWhatTheMomentSays)
+{
+    AdjacencyView& lists = *window->panel().adjacency;
+    const auto expectCurrent = [&](const std::string& when) {
+        const GraphState& graph = window->lesson().graph();
+        QStringList current;
+        for (int v = 1; v <= graph.VertexCount; ++v)
+            current << StepWording::adjacencyList(graph, v, !window->prediction().questionOpen());
+        EXPECT_EQ(lists.lists(), current) << when << " at step " << window->lesson().step();
+    };
+    load(SquareAndPair);
+    for (int i = 0; i < 12; ++i) {
+        click(window->form().btnStep);
+        expectCurrent("forward");
+    }
+    for (int i = 0; i < 5; ++i) {
+        window->actions().stepBack->trigger();
+        expectCurrent("back");
+    }
+    window->actions().predict->setChecked(true);
+    click(window->form().btnStep);
+    ASSERT_TRUE(window->prediction().questionOpen());
+    expectCurrent("question open");
+    window->actions().predict->setChecked(false);
+    expectCurrent("question closed");
+    while (window->lesson().graph().QueueLength == 0)
+        click(window->form().btnStep);
+    window->setLanguage(QStringLiteral("en"));
+    expectCurrent("in English");
+    EXPECT_TRUE(lists.lists().join(' ').contains("head of the queue")) << lists.lists().join(' ').toStdString();
+    window->setLanguage(QStringLiteral("ru"));
+    expectCurrent("in Russian again");
+    load("3 1 2");
+    expectCurrent("another graph");
 }
 
 TEST_F(TreeTabTest, AnUnsavedMoveIsAskedAboutLikeAnyEdit)

@@ -93,9 +93,16 @@ void AdjacencyView::render(bool reword)
         lines->insertWidget(int(listLines_.size()), line);
         listLines_ << line;
     }
+    shownInputs_.resize(listLines_.size());
+    const bool marked = !prediction_.questionOpen();
     for (int v = 1; v <= int(listLines_.size()); ++v) {
         WrappedText* line = listLines_[v - 1];
-        line->showText(v <= n ? StepWording::adjacencyList(graph, v, !prediction_.questionOpen()) : QString());
+        std::vector<int> inputs = v <= n ? StepWording::adjacencyListInputs(graph, v, marked) : std::vector<int>();
+        // A step changes one or two lines: the others keep their words.
+        if (reword || inputs != shownInputs_[v - 1]) {
+            line->showText(v <= n ? StepWording::adjacencyList(graph, v, marked) : QString());
+            shownInputs_[v - 1] = std::move(inputs);
+        }
         line->setVisible(v <= n);
     }
     showEdges(reword);

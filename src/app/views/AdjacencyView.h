@@ -49,6 +49,7 @@ private:
     // are laid out again.
     QWidget* listsHolder_;
     QList<WrappedText*> listLines_;
+    std::vector<std::vector<int>> shownInputs_; // what each line was worded from
     const Lesson& lesson_;
     const PredictionSession& prediction_;
     std::vector<TEdge> shownEdges_; // what the edge list shows

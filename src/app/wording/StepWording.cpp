@@ -136,9 +136,27 @@ QString StepWording::neighbourList(const GraphState& state, bool marked)
            + items.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+bool IsHead(const GraphState& state, int vertex)
+{
+    return state.QueueLength >= 1 && !state.Finished && state.Queue[1] == vertex;
+}
+
+} // namespace
+
+std::vector<int> StepWording::adjacencyListInputs(const GraphState& state, int vertex, bool marked)
+{
+    const bool head = IsHead(state, vertex);
+    std::vector<int> inputs{head, head && marked ? state.ScanPos : -1};
+    for (int slot = 0; slot < AdjacencySlots && state.Adjacency[vertex][slot] > 0; ++slot)
+        inputs.push_back(state.Adjacency[vertex][slot]);
+    return inputs;
+}
+
 QString StepWording::adjacencyList(const GraphState& state, int vertex, bool marked)
 {
-    const bool head = state.QueueLength >= 1 && !state.Finished && state.Queue[1] == vertex;
+    const bool head = IsHead(state, vertex);
     QStringList neighbours;
     for (int slot = 0; slot < AdjacencySlots && state.Adjacency[vertex][slot] > 0; ++slot)
         neighbours << (head && marked && slot == state.ScanPos ? QStringLiteral("→ ") : QString())

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <vector>
+
 #include <span>
 
 // How many vertices the current traversal reached at `distance` from its
@@ -36,6 +38,9 @@ public:
     // the head's list is bold; `marked`, an arrow also shows where its scan
     // goes on (left out with a question open).
     static QString adjacencyList(const GraphState& state, int vertex, bool marked = true);
+    // All that adjacencyList reads, in one value: equal values, equal lines
+    // (in one language). It lets a view reword only the lines a step changed.
+    static std::vector<int> adjacencyListInputs(const GraphState& state, int vertex, bool marked = true);
     // An edge of the file's list: its place (from 1) and its ends.
     static QString edgeItem(int place, const TEdge& edge);
 
