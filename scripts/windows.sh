@@ -18,16 +18,28 @@ jobs=$(nproc)
 
 step() { echo "== $*"; }
 
-# NSIS's installer stub is 32-bit: running it under wine needs wine32, from
-# Debian's i386 architecture.
 install_packages() {
-    if ! dpkg --print-foreign-architectures | grep -qx i386; then
-        local sudo=()
-        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-        "${sudo[@]}" dpkg --add-architecture i386
-    fi
-    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip unzip wine wine64 wine32:i386 \
-        nsis xvfb fonts-dejavu-core fonts-liberation2 "$@"
+    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip unzip wine wine64 nsis xvfb \
+        fonts-dejavu-core fonts-liberation2 "$@"
+}
+
+# NSIS's installer stub is 32-bit: trying the installer needs wine32, and a
+# machine that runs 32-bit programs. Where it cannot (some virtual machines
+# run only 64-bit ones), wine32 would stop wine from running anything, so it
+# is taken away again and the machine remembered: the installer is then made
+# but not tried.
+can_run_installer() {
+    local marker="$cache/no-32-bit-programs"
+    [[ -e $marker ]] && return 1
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
+    "$root/scripts/install-deps.sh" wine32:i386
+    /usr/lib/wine/wine --version >/dev/null 2>&1 && return 0
+    echo "This machine cannot run 32-bit programs: wine32 is removed again; the installer is made, not tried." >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq wine32:i386 >/dev/null
+    touch "$marker"
+    return 1
 }
 
 # GoogleTest from Debian's source, built once for Windows.
@@ -111,9 +123,12 @@ make_packages() {
 time_startup() {
     local build="$root/build-windows" runs=15 i program
     step "start-up under wine (median of $runs runs each)"
-    local display=:97
+    local n display
+    for n in $(seq 90 99); do [[ -e /tmp/.X$n-lock ]] || break; done
+    display=":$n"
     Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     local xvfb=$!
+    trap "kill $xvfb 2>/dev/null || true" EXIT
     sleep 1
     declare -A times
     for ((i = 0; i < runs; ++i)); do
@@ -126,7 +141,7 @@ time_startup() {
             times[$program]+="$(((end - start) / 1000000)) "
         done
     done
-    kill $xvfb
+    kill $xvfb 2>/dev/null || true
     median() { tr ' ' '\n' | grep . | sort -n | sed -n "$(((runs + 1) / 2))p"; }
     local floor program_ms
     floor=$(median <<<"${times[floor_probe]}")
@@ -198,6 +213,8 @@ tests_passed=1
 test_all || { tests_passed=0; echo "Some tests fail under wine: see above." >&2; }
 make_packages
 packages_passed=1
-"$root/tests/install/check-windows-packages.sh" "$zip" "$installer" || packages_passed=0
+try_installer=--install
+can_run_installer || try_installer=--no-install
+"$root/tests/install/check-windows-packages.sh" "$zip" "$installer" "$try_installer" || packages_passed=0
 time_startup
 ((tests_passed && packages_passed))

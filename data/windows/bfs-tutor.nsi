@@ -20,6 +20,7 @@ VIAddVersionKey /LANG=1049 "ProductName" "Обход в ширину"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы «Обход в ширину»"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "BFS Tutor developers"
 
 !define MUI_ICON "${STAGE}/bfs-tutor.ico"
 !define MUI_UNICON "${STAGE}/bfs-tutor.ico"

@@ -322,12 +322,15 @@ GraphText ReadGraphText(std::istream& in)
 namespace {
 
 // Why a file could not be opened: a missing file in a folder that is there,
-// or a folder on the way that is missing.
+// a folder on the way that is missing, or a folder in place of the file
+// (which Windows refuses to open at all, as if access were denied).
 int OpenFailure(int error, const std::filesystem::path& fileName)
 {
+    std::error_code ignored;
+    if (error == EACCES && std::filesystem::is_directory(fileName, ignored))
+        return EISDIR;
     if (error != ENOENT || !fileName.has_parent_path())
         return error;
-    std::error_code ignored;
     return std::filesystem::is_directory(fileName.parent_path(), ignored) ? ENOENT : ENOTDIR;
 }
 

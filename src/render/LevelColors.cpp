@@ -159,6 +159,9 @@ QFont ProgramFont(int pixelSize, bool bold)
 #endif
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
+    // Light hinting, as Debian's fonts are set up: captions measure the same
+    // under any other setting of the desktop and on Windows.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

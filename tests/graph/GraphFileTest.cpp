@@ -300,10 +300,12 @@ TEST(GraphFileTest, OpenFailuresCarryTheSystemCode)
     TempFolder folder;
     GraphState graph = UsedGraph();
     const GraphState before = graph;
+    std::string form;
     const auto codeOf = [&](const fs::path& path) {
         try {
             LoadGraph(graph, path);
         } catch (const IoError& error) {
+            form = error.form();
             return error.code();
         }
         return 0;
@@ -312,6 +314,7 @@ TEST(GraphFileTest, OpenFailuresCarryTheSystemCode)
     EXPECT_EQ(codeOf(folder.path() / "missing.txt"), FileNotFound);
     EXPECT_EQ(codeOf(plainFile / "inside.txt"), PathNotFound);
     EXPECT_EQ(codeOf(folder.path()), AccessDenied);
+    EXPECT_NE(form.find("это папка"), std::string::npos) << form << ": a folder is named as one on every system";
     EXPECT_EQ(graph, before);
 }
 

@@ -6,10 +6,12 @@
 # - the installer installs silently for this user (Start menu entry, entry in
 #   Apps & Features with the version), the installed program answers the
 #   same, and the uninstaller takes all of it away again.
-#   check-windows-packages.sh ZIP INSTALLER
+# With --no-install, the installer is not run (it needs 32-bit wine).
+#   check-windows-packages.sh ZIP INSTALLER [--install|--no-install]
 set -euo pipefail
 zip=$1
 installer=$2
+try_installer=${3:---install}
 version=$(basename "$zip" | sed 's/^bfs-tutor-\([0-9.]*\)-.*/\1/')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -41,6 +43,11 @@ for file in qt.conf translations/qtbase_ru.qm plugins/platforms/qwindows.dll exa
 done
 check "the unpacked program answers --version" answers_version "$unpacked/bfs-tutor.exe"
 check "the unpacked program writes a protocol" writes_protocol "$unpacked/bfs-tutor.exe" "$unpacked/examples/star.txt"
+
+if [[ $try_installer == --no-install ]]; then
+    echo "skipped: the silent install and uninstall (no 32-bit wine on this machine)"
+    exit $((failed > 0))
+fi
 
 # Installs into the user's own folders of wine's prefix.
 wineserver -p 2>/dev/null || true
