@@ -28,6 +28,14 @@ install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licences RENAME Q
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licences RENAME GCC.txt)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licences RENAME mingw-w64.txt)
 
+# The DLLs come with their symbols (libstdc++ alone is 24 MB with them, 2 MB
+# without); a user needs none of them.
+install(CODE "
+    file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(dll \${dlls})
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
+
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME bfs-tutor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

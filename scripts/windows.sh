@@ -19,7 +19,7 @@ jobs=$(nproc)
 step() { echo "== $*"; }
 
 install_packages() {
-    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip unzip wine wine64 nsis xvfb \
+    "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip unzip p7zip-full wine wine64 nsis xvfb \
         fonts-dejavu-core fonts-liberation2 "$@"
 }
 

@@ -44,6 +44,14 @@ done
 check "the unpacked program answers --version" answers_version "$unpacked/bfs-tutor.exe"
 check "the unpacked program writes a protocol" writes_protocol "$unpacked/bfs-tutor.exe" "$unpacked/examples/star.txt"
 
+# The files each package carries, by their place in the program's folder.
+zip_files() { unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | sort; }
+installer_files() {
+    7z l -slt "$installer" | sed -n 's/^Path = //p' | tail -n +2 | grep -v '^\$PLUGINSDIR/\|^uninstall\.exe$' | sort
+}
+same_files() { [[ $(zip_files) == "$(installer_files)" && -n $(zip_files) ]]; }
+check "the installer carries the zip's files" same_files
+
 if [[ $try_installer == --no-install ]]; then
     echo "skipped: the silent install and uninstall (no 32-bit wine on this machine)"
     exit $((failed > 0))
