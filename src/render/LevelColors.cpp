@@ -138,15 +138,13 @@ namespace {
 // system lacks the font.
 void RegisterBundledFont()
 {
-    static const bool registered = [] {
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
-            return true;
-        bool all = true;
-        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
-        return all;
+    static const bool done = [] {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+            for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+                QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
     }();
-    Q_UNUSED(registered);
+    Q_UNUSED(done);
 }
 
 } // namespace
