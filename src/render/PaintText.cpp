@@ -34,34 +34,54 @@ void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level
     painter.drawText(origin, text);
 }
 
+namespace {
+
+// What a drawn number looks like: equal keys, equal pixels.
+struct NumberKey {
+    int vertex;
+    int level;
+    qreal ratio;
+    QFont font;
+    int palette;
+
+    bool operator==(const NumberKey&) const = default;
+};
+
+size_t qHash(const NumberKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.vertex, key.level, key.ratio, key.font, key.palette);
+}
+
+// A number drawn once, and where its image goes from the number's centre.
+struct DrawnNumber {
+    QImage image;
+    QPoint offset;
+};
+
+} // namespace
+
 // Every picture repaints every number at every step, and nine passes of text
 // a number are most of a picture's cost: each number is drawn once into a
 // transparent image and copied after that. The copy has exactly the pixels
-// that drawing gives, since the glyphs are not smoothed.
+// that drawing gives, since the glyphs are not smoothed. Measuring is part
+// of drawing, so a copy needs no measuring either.
 void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
 {
     constexpr int Margin = 4; // room for the outline and any overhang of a glyph
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QString text = QString::number(vertex);
-    const QSize box(metrics.horizontalAdvance(text), metrics.height());
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5")
-                            .arg(vertex)
-                            .arg(level)
-                            .arg(ratio)
-                            .arg(painter.font().key())
-                            .arg(int(CurrentPalette()));
-    static QHash<QString, QImage> drawn;
+    const NumberKey key{vertex, level, painter.device()->devicePixelRatioF(), painter.font(), int(CurrentPalette())};
+    static QHash<NumberKey, DrawnNumber> drawn;
     auto found = drawn.constFind(key);
     if (found == drawn.constEnd()) {
-        QImage image((box + QSize(2 * Margin, 2 * Margin)) * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
+        const QFontMetrics metrics = painter.fontMetrics();
+        const QSize box(metrics.horizontalAdvance(QString::number(vertex)), metrics.height());
+        QImage image((box + QSize(2 * Margin, 2 * Margin)) * key.ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(key.ratio);
         image.fill(Qt::transparent);
         QPainter number(&image);
         number.setFont(painter.font());
         PaintNumberDirectly(number, vertex, QPoint(Margin + box.width() / 2, Margin + box.height() / 2), level);
-        found = drawn.insert(key, image);
+        found = drawn.insert(key, {image, QPoint(box.width() / 2 + Margin, box.height() / 2 + Margin)});
     }
-    painter.drawImage(QPoint(centre.x() - box.width() / 2 - Margin, centre.y() - box.height() / 2 - Margin), *found);
+    painter.drawImage(centre - found->offset, found->image);
     painter.setPen(NumberColor(level)); // as drawing leaves it
 }
