@@ -23,25 +23,6 @@ install_packages() {
         fonts-dejavu-core fonts-liberation2 "$@"
 }
 
-# NSIS's installer stub is 32-bit: trying the installer needs wine32, and a
-# machine that runs 32-bit programs. Where it cannot (some virtual machines
-# run only 64-bit ones), wine32 would stop wine from running anything, so it
-# is taken away again and the machine remembered: the installer is then made
-# but not tried.
-can_run_installer() {
-    local marker="$cache/no-32-bit-programs"
-    [[ -e $marker ]] && return 1
-    local sudo=()
-    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-    dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
-    "$root/scripts/install-deps.sh" wine32:i386
-    /usr/lib/wine/wine --version >/dev/null 2>&1 && return 0
-    echo "This machine cannot run 32-bit programs: wine32 is removed again; the installer is made, not tried." >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq wine32:i386 >/dev/null
-    touch "$marker"
-    return 1
-}
-
 # GoogleTest from Debian's source, built once for Windows.
 build_googletest() {
     [[ -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]] && return
@@ -213,8 +194,6 @@ tests_passed=1
 test_all || { tests_passed=0; echo "Some tests fail under wine: see above." >&2; }
 make_packages
 packages_passed=1
-try_installer=--install
-can_run_installer || try_installer=--no-install
-"$root/tests/install/check-windows-packages.sh" "$zip" "$installer" "$try_installer" || packages_passed=0
+"$root/tests/install/check-windows-packages.sh" "$zip" "$installer" || packages_passed=0
 time_startup
 ((tests_passed && packages_passed))

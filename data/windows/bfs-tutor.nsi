@@ -5,13 +5,14 @@
 ;   makensis -DVERSION=1.0 -DSTAGE=<install tree> -DFILES=<file list> -DOUTFILE=<exe> bfs-tutor.nsi
 ; FILES lists the installed files and folders, so the uninstaller removes
 ; those and nothing else from the folder the user chose.
-Unicode true
+; The program is 64-bit, so is its installer: it runs wherever the program does.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\bfs-tutor"
-Name "$(ProgramName)"
+Name "$(InstallerName)"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\bfs-tutor"
 InstallDirRegKey HKCU "${KEY}" "InstallLocation"
@@ -36,6 +37,9 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "BFS Tutor developers"
 
 LangString ProgramName ${LANG_RUSSIAN} "Обход в ширину"
 LangString ProgramName ${LANG_ENGLISH} "BFS Tutor"
+; The wizard's sentences name the program inside them ("мастера установки …").
+LangString InstallerName ${LANG_RUSSIAN} "«Обход в ширину»"
+LangString InstallerName ${LANG_ENGLISH} "BFS Tutor"
 
 Section
     SetOutPath "$INSTDIR"

@@ -6,12 +6,10 @@
 # - the installer installs silently for this user (Start menu entry, entry in
 #   Apps & Features with the version), the installed program answers the
 #   same, and the uninstaller takes all of it away again.
-# With --no-install, the installer is not run (it needs 32-bit wine).
-#   check-windows-packages.sh ZIP INSTALLER [--install|--no-install]
+#   check-windows-packages.sh ZIP INSTALLER
 set -euo pipefail
 zip=$1
 installer=$2
-try_installer=${3:---install}
 version=$(basename "$zip" | sed 's/^bfs-tutor-\([0-9.]*\)-.*/\1/')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -51,11 +49,6 @@ installer_files() {
 }
 same_files() { [[ $(zip_files) == "$(installer_files)" && -n $(zip_files) ]]; }
 check "the installer carries the zip's files" same_files
-
-if [[ $try_installer == --no-install ]]; then
-    echo "skipped: the silent install and uninstall (no 32-bit wine on this machine)"
-    exit $((failed > 0))
-fi
 
 # Installs into the user's own folders of wine's prefix.
 wineserver -p 2>/dev/null || true
