@@ -4,16 +4,21 @@
 #include "WindowFixture.h"
 
 #include <QAction>
-#include <QIcon>
-#include <QTemporaryDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QStyle>
+#include <QTemporaryDir>
 
 #include <limits>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,8 +106,6 @@ TEST_F(WindowTest, ControlsStartWhereAndAsTheyShould)
     EXPECT_EQ(window->form().Radiuses->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
-// A key bound to two actions does nothing at all in Qt: every key the
-// window's actions listen to belongs to one of them.
 // The buttons' pictures are Qt's own on every desktop: an icon theme that
 // has a picture of its own for the open button changes nothing on the form.
 TEST_F(WindowTest, ButtonPicturesIgnoreTheDesktopsIconTheme)
@@ -134,6 +137,39 @@ TEST_F(WindowTest, ButtonPicturesIgnoreTheDesktopsIconTheme)
     EXPECT_EQ(picture, plain);
 }
 
+// The buttons read Qt's picture files only at the sizes they paint, yet show
+// exactly what Qt's own icon shows: at every size, pixel ratio and mode
+// (greyed when disabled), the same pixels.
+TEST_F(WindowTest, ButtonPicturesAreQtsOwnAtEverySize)
+{
+    const FormView& form = window->form();
+    const std::vector<std::pair<const QPushButton*, QStyle::StandardPixmap>> buttons{
+        {form.btnLoadFile, QStyle::SP_DialogOpenButton},   {form.btnStep, QStyle::SP_MediaSeekForward},
+        {form.btnAuto, QStyle::SP_BrowserReload},          {form.btnHelp, QStyle::SP_MessageBoxQuestion},
+        {form.btnExit, QStyle::SP_DialogCancelButton},
+    };
+    const bool aware = QGuiApplication::desktopSettingsAware();
+    QGuiApplication::setDesktopSettingsAware(false);
+    for (const auto& [button, picture] : buttons) {
+        const QIcon qts = button->style()->standardIcon(picture);
+        // Asked in an order that reads a small file before a large one.
+        for (const int size : {16, 20, 24, 32, 40, 48, 64, 128, 200})
+            for (const qreal ratio : {1.0, 1.5, 2.0})
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                    const QPixmap shown = button->icon().pixmap(QSize(size, size), ratio, mode);
+                    const QPixmap expected = qts.pixmap(QSize(size, size), ratio, mode);
+                    ASSERT_FALSE(shown.isNull());
+                    EXPECT_EQ(shown.toImage(), expected.toImage())
+                        << "picture " << picture << ", size " << size << ", ratio " << ratio << ", mode " << mode;
+                    EXPECT_EQ(shown.devicePixelRatio(), expected.devicePixelRatio());
+                    EXPECT_EQ(button->icon().actualSize(QSize(size, size), mode), qts.actualSize(QSize(size, size), mode));
+                }
+    }
+    QGuiApplication::setDesktopSettingsAware(aware);
+}
+
+// A key bound to two actions does nothing at all in Qt: every key the
+// window's actions listen to belongs to one of them.
 TEST_F(WindowTest, NoTwoActionsShareAKey)
 {
     std::map<QString, QString> owner;

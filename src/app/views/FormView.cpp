@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QSlider>
 #include <QStyle>
 #include <QTableWidget>
@@ -30,17 +29,6 @@
 namespace {
 
 using namespace FormGeometry;
-
-// Qt's own picture, the same on every desktop: an icon theme would change
-// the form's buttons, and searching one costs a noticeable part of start-up.
-QIcon BuiltInIcon(const QStyle* style, QStyle::StandardPixmap picture)
-{
-    const bool aware = QGuiApplication::desktopSettingsAware();
-    QGuiApplication::setDesktopSettingsAware(false);
-    QIcon icon = style->standardIcon(picture);
-    QGuiApplication::setDesktopSettingsAware(aware);
-    return icon;
-}
 
 QPushButton* NewButton(QWidget* parent, QStyle::StandardPixmap picture, QRect geometry)
 {

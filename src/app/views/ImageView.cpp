@@ -3,13 +3,15 @@
 #include "GraphPicture.h"
 
 #include <QMouseEvent>
-#include <algorithm>
 #include <QPainter>
+
+#include <algorithm>
+#include <utility>
 
 ImageView::ImageView(QSize size, QWidget* parent)
     : QWidget(parent)
     , size_(size)
-    , canvas_(NewCanvas(size, parent ? parent->devicePixelRatioF() : 1.0))
+    , canvasRatio_(parent ? parent->devicePixelRatioF() : 1.0)
 {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -23,8 +25,21 @@ void ImageView::setZoom(qreal zoom)
     setFixedSize((QSizeF(size_) * zoom).toSize());
     // Qt paints at no fewer pixels than the picture's own: below that, the
     // picture is painted at its own size and reduced smoothly on the screen.
-    canvas_ = NewCanvas(size_, std::max(qreal(1), devicePixelRatioF() * zoom));
+    canvasRatio_ = std::max(qreal(1), devicePixelRatioF() * zoom);
+    canvas_ = QImage();
     update();
+}
+
+QImage& ImageView::canvas()
+{
+    return const_cast<QImage&>(std::as_const(*this).canvas());
+}
+
+const QImage& ImageView::canvas() const
+{
+    if (canvas_.isNull())
+        canvas_ = NewCanvas(size_, canvasRatio_);
+    return canvas_;
 }
 
 void ImageView::paintEvent(QPaintEvent*)
@@ -33,7 +48,10 @@ void ImageView::paintEvent(QPaintEvent*)
     // The canvas has a pixel for each of the screen's (a copy, not a
     // scaling), unless it is reduced.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_) * zoom_), canvas_);
+    if (canvas_.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_) * zoom_), canvas_);
     if (overlay_) {
         painter.scale(zoom_, zoom_);
         if (zoom_ != 1)
@@ -57,7 +75,7 @@ void ImageView::mousePressEvent(QMouseEvent* event)
 
 QImage ImageView::shownImage() const
 {
-    QImage shown = canvas_.copy();
+    QImage shown = canvas().copy();
     if (overlay_) {
         QPainter painter(&shown);
         overlay_(painter);

@@ -20,8 +20,11 @@ public:
     void setZoom(qreal zoom);
     qreal zoom() const { return zoom_; }
 
-    QImage& canvas() { return canvas_; }
-    const QImage& canvas() const { return canvas_; }
+    // Made white when first asked for: until a picture is painted on it,
+    // the widget shows white without holding a canvas at all (which spares
+    // start-up the memory of two pictures).
+    QImage& canvas();
+    const QImage& canvas() const;
 
     // Marks drawn over the canvas on the screen only; an empty function
     // shows the canvas alone.
@@ -42,6 +45,7 @@ protected:
 private:
     QSize size_;
     qreal zoom_ = 1;
-    QImage canvas_;
+    qreal canvasRatio_; // the canvas's pixels per picture pixel
+    mutable QImage canvas_;
     Overlay overlay_;
 };

@@ -2,10 +2,18 @@
 
 #include "LevelColors.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleOption>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -54,7 +62,161 @@ QPixmap DicePixmap(int size, bool enabled)
     return pixmap;
 }
 
+// A picture kept as PNG files of several sizes, as Qt's own icon would hold
+// them, but each file read only when a size first needs it: reading them all
+// (the largest is 128 pixels square) cost a visible part of start-up. Every
+// size, mode and pixel ratio gives the pixels Qt's icon gives: the same file
+// is chosen, scaled and greyed the same way.
+class PictureFiles : public QIconEngine {
+public:
+    struct File {
+        QString path;
+        QSize size;
+        QPixmap pixmap; // read on first use
+    };
+
+    explicit PictureFiles(QList<File> files)
+        : files_(std::move(files))
+    {
+    }
+
+    QIconEngine* clone() const override { return new PictureFiles(*this); }
+    bool isNull() override { return files_.isEmpty(); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const File& file : files_)
+            sizes.append(file.size);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return isNull() ? QSize() : Fitted(closestTo(size).size, size);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override
+    {
+        if (isNull())
+            return {};
+        File& file = closestTo(size);
+        if (file.pixmap.isNull())
+            file.pixmap = QPixmap::fromImage(ReadPng(file.path));
+        const QSize actual = Fitted(file.pixmap.size(), size);
+        const QString key = QStringLiteral("bfs_%1_%2_%3_%4x%5")
+                                .arg(file.pixmap.cacheKey())
+                                .arg(int(mode))
+                                .arg(QGuiApplication::palette().cacheKey())
+                                .arg(actual.width())
+                                .arg(actual.height());
+        QPixmap shown;
+        if (QPixmapCache::find(key, &shown))
+            return shown;
+        shown = file.pixmap.size() == actual
+            ? file.pixmap
+            : file.pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, shown, &option);
+            if (!generated.isNull())
+                shown = generated;
+        }
+        QPixmapCache::insert(key, shown);
+        return shown;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+private:
+    // As Qt's icon chooses: the smallest file that covers the size asked
+    // for, or else the largest.
+    File& closestTo(const QSize& size)
+    {
+        const auto area = [](QSize s) { return s.width() * s.height(); };
+        File* best = &files_.first();
+        for (File& file : files_) {
+            const int a = area(file.size), b = area(best->size), wanted = area(size);
+            if (std::min(a, b) >= wanted ? a < b : a > b)
+                best = &file;
+        }
+        return *best;
+    }
+
+    // Shrunk to fit the size asked for, never enlarged.
+    static QSize Fitted(QSize picture, const QSize& size)
+    {
+        if (picture.width() > size.width() || picture.height() > size.height())
+            picture.scale(size, Qt::KeepAspectRatio);
+        return picture;
+    }
+
+    // As PNG and nothing else, so that no image plugin is loaded to guess.
+    static QImage ReadPng(const QString& path)
+    {
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
+
+    QList<File> files_;
+};
+
+// The files Qt's own style draws these pictures from.
+QList<PictureFiles::File> FilesOf(QStyle::StandardPixmap picture)
+{
+    const auto files = [](const char* name, std::initializer_list<int> sizes) {
+        QList<PictureFiles::File> list;
+        for (const int size : sizes)
+            list.append({QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                             .arg(QLatin1String(name))
+                             .arg(size),
+                         QSize(size, size), QPixmap()});
+        return list;
+    };
+    switch (picture) {
+    case QStyle::SP_DialogOpenButton:
+        return files("standardbutton-open", {16, 32, 128});
+    case QStyle::SP_DialogCancelButton:
+        return files("standardbutton-cancel", {16, 32, 128});
+    case QStyle::SP_MediaSeekForward:
+        return files("media-seek-forward", {16, 32});
+    case QStyle::SP_BrowserReload:
+        return files("refresh", {24, 32});
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+QIcon BuiltInIcon(const QStyle* style, QStyle::StandardPixmap picture)
+{
+    QList<PictureFiles::File> files = FilesOf(picture);
+    const bool allThere = std::all_of(files.cbegin(), files.cend(), [](const PictureFiles::File& file) {
+        return QFile::exists(file.path);
+    });
+    if (!files.isEmpty() && allThere)
+        return QIcon(new PictureFiles(std::move(files)));
+    // Pictures Qt does not keep as files here (on Windows, the question mark
+    // is the system's own).
+    const bool aware = QGuiApplication::desktopSettingsAware();
+    QGuiApplication::setDesktopSettingsAware(false);
+    QIcon icon = style->standardIcon(picture);
+    QGuiApplication::setDesktopSettingsAware(aware);
+    return icon;
+}
 
 QIcon WindowIcon()
 {
