@@ -9,6 +9,7 @@
 #include "LevelColors.h"
 #include "LegendView.h"
 #include "MainActions.h"
+#include "PaintedInBands.h"
 #include "StepLog.h"
 #include "StepWording.h"
 #include "TraversalFixtures.h"
@@ -232,6 +233,40 @@ TEST_F(PanelTest, PanelLinesKeepTheirShapedGlyphs)
     EXPECT_TRUE(everyLineKeepsItsGlyphs(*panel().log->document()));
     for (const WrappedText* paragraph : panel().findChildren<WrappedText*>())
         EXPECT_TRUE(everyLineKeepsItsGlyphs(*paragraph->document())) << paragraph->text().toStdString();
+}
+
+// A scroll bar painted in bands shows the pixels of one painted whole: short
+// and tall, at either end and between, enabled or not, under the mouse or
+// with an arrow pressed.
+TEST_F(PanelTest, BandedScrollBarsLookLikeWholeOnes)
+{
+    enum class Mouse { Away, Over, Pressing };
+    for (const int height : {40, 95, 96, 200, 413})
+        for (const int value : {0, 37, 100})
+            for (const bool enabled : {true, false})
+                for (const Mouse mouse : {Mouse::Away, Mouse::Over, Mouse::Pressing}) {
+                    const auto pictureOf = [&](bool banded) {
+                        QScrollBar bar(Qt::Vertical);
+                        if (banded)
+                            PaintInBands(bar);
+                        bar.setRange(0, 100);
+                        bar.setPageStep(30);
+                        bar.setValue(value);
+                        bar.setEnabled(enabled);
+                        bar.resize(bar.sizeHint().width(), height);
+                        const QPoint bottomArrow(bar.width() / 2, height - 4);
+                        if (mouse == Mouse::Over) {
+                            QHoverEvent over(QEvent::HoverMove, bottomArrow, bar.mapToGlobal(bottomArrow), QPointF(-1, -1));
+                            QCoreApplication::sendEvent(&bar, &over);
+                        } else if (mouse == Mouse::Pressing) {
+                            QTest::mousePress(&bar, Qt::LeftButton, {}, bottomArrow);
+                        }
+                        return bar.grab().toImage();
+                    };
+                    EXPECT_EQ(pictureOf(true), pictureOf(false)) << "height " << height << ", value " << value
+                                                                 << (enabled ? "" : ", disabled") << ", mouse "
+                                                                 << int(mouse);
+                }
 }
 
 TEST_F(PanelTest, PanelHidesFromTheViewMenu)

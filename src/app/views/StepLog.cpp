@@ -1,5 +1,6 @@
 #include "StepLog.h"
 
+#include "PaintedInBands.h"
 #include "ShapedGlyphs.h"
 #include "StepHistory.h"
 #include "StepWording.h"
@@ -17,6 +18,7 @@ StepLog::StepLog(QWidget* parent)
     // Always there, so that the lines wrap the same way however the log
     // came to its length.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PaintInBands(*verticalScrollBar());
     setUndoRedoEnabled(false);
     setFocusPolicy(Qt::NoFocus);
     setMinimumHeight(60);
