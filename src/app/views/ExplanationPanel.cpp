@@ -4,6 +4,7 @@
 #include "Lesson.h"
 #include "LegendView.h"
 #include "LevelColors.h"
+#include "PaintedInBands.h"
 #include "PredictionSession.h"
 #include "PseudocodeView.h"
 #include "QuestionBox.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -118,6 +120,7 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     // page grows past the panel's height: coming and going, it made every
     // paragraph and the whole log be laid out again for the other width.
     pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PaintInBands(*pageScroll->verticalScrollBar()); // it changes as each traversal's table comes and goes
     pageScroll->setWidget(page);
     tabs->addTab(pageScroll, QString());
     auto* treePage = new QWidget(tabs);
