@@ -240,9 +240,11 @@ TEST_F(PanelTest, PanelLinesKeepTheirShapedGlyphs)
 // with an arrow pressed.
 TEST_F(PanelTest, BandedScrollBarsLookLikeWholeOnes)
 {
+    if (QApplication::style()->name() != QLatin1String("fusion"))
+        GTEST_SKIP() << "bars are banded in Fusion only, and this is " << QApplication::style()->name().toStdString();
     QScrollBar probe;
     PaintInBands(probe);
-    ASSERT_NE(probe.style(), QApplication::style()) << "in Fusion, the style of the tests, bars are banded";
+    ASSERT_NE(probe.style(), QApplication::style()) << "in Fusion bars are banded";
     enum class Mouse { Away, Over, Pressing };
     for (const int height : {40, 95, 96, 200, 413})
         for (const int value : {0, 37, 100})
