@@ -35,11 +35,17 @@ build_googletest() {
     rm -rf "$build"
 }
 
+# Where wine finds the DLLs of a cross-built program: the compiler's own and,
+# once built, Qt's.
+wine_dll_path() {
+    echo "${qt_prefix:+$qt_prefix/bin;}/usr/lib/gcc/$triple/12-posix;/usr/$triple/lib"
+}
+
 # Runs a Windows program under wine, with the compiler's own DLLs and, once
 # built, Qt's. wine hands QT_* variables to Windows programs only as WINEQT_*;
 # on Windows the offscreen platform finds fonts only through QT_QPA_FONTDIR.
 run_under_wine() {
-    WINEDEBUG=-all WINEPATH="${qt_prefix:+$qt_prefix/bin;}/usr/lib/gcc/$triple/12-posix;/usr/$triple/lib" \
+    WINEDEBUG=-all WINEPATH="$(wine_dll_path)" \
         WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' wine "$@"
 }
 
@@ -116,7 +122,7 @@ time_startup() {
         for program in floor_probe startup_probe; do
             local start end
             start=$(date +%s%N)
-            DISPLAY=$display WINEDEBUG=-all WINEPATH="$qt_prefix/bin;/usr/lib/gcc/$triple/12-posix;/usr/$triple/lib" \
+            DISPLAY=$display WINEDEBUG=-all WINEPATH="$(wine_dll_path)" \
                 wine "$build/bench/$program.exe" >/dev/null 2>&1
             end=$(date +%s%N)
             times[$program]+="$(((end - start) / 1000000)) "
