@@ -74,13 +74,14 @@ void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
     if (found == drawn.constEnd()) {
         const QFontMetrics metrics = painter.fontMetrics();
         const QSize box(metrics.horizontalAdvance(QString::number(vertex)), metrics.height());
+        const QPoint middle(Margin + box.width() / 2, Margin + box.height() / 2);
         QImage image((box + QSize(2 * Margin, 2 * Margin)) * key.ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(key.ratio);
         image.fill(Qt::transparent);
         QPainter number(&image);
         number.setFont(painter.font());
-        PaintNumberDirectly(number, vertex, QPoint(Margin + box.width() / 2, Margin + box.height() / 2), level);
-        found = drawn.insert(key, {image, QPoint(box.width() / 2 + Margin, box.height() / 2 + Margin)});
+        PaintNumberDirectly(number, vertex, middle, level);
+        found = drawn.insert(key, {image, middle});
     }
     painter.drawImage(centre - found->offset, found->image);
     painter.setPen(NumberColor(level)); // as drawing leaves it

@@ -6,9 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <vector>
-
 #include <span>
+#include <vector>
 
 // How many vertices the current traversal reached at `distance` from its
 // source: more than one, and "the farthest vertex" is one of several.
