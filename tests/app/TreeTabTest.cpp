@@ -185,9 +185,10 @@ TEST_F(TreeTabTest, MovingAnEdgeReordersTheListsRestartsAndIsAnUnsavedChange)
     window->close();
 }
 
-// The lists reword only the lines a move changes; every line must still say
-// what the moment says, at each step forward and back, with a question open
-// (no arrow) and after a switch of language.
+// The lists reword only the lines a move changes, and none behind another
+// tab; every line must still say what the moment says, at each step forward
+// and back, with a question open (no arrow), after a switch of language and
+// when the tab is opened again.
 TEST_F(TreeTabTest, EveryListLineSaysWhatTheMomentSays)
 {
     AdjacencyView& lists = *window->panel().adjacency;
@@ -199,6 +200,7 @@ TEST_F(TreeTabTest, EveryListLineSaysWhatTheMomentSays)
         EXPECT_EQ(lists.lists(), current) << when << " at step " << window->lesson().step();
     };
     load(SquareAndPair);
+    openTreeTab();
     for (int i = 0; i < 12; ++i) {
         click(window->form().btnStep);
         expectCurrent("forward");
@@ -207,9 +209,16 @@ TEST_F(TreeTabTest, EveryListLineSaysWhatTheMomentSays)
         window->actions().stepBack->trigger();
         expectCurrent("back");
     }
+    window->panel().tabs->setCurrentIndex(0);
+    click(window->form().btnStep);
+    click(window->form().btnStep);
+    EXPECT_EQ(lists.lists().join(QString()), QString()) << "nothing of an earlier moment behind another tab";
+    openTreeTab();
+    expectCurrent("the tab opened again");
     window->actions().predict->setChecked(true);
     click(window->form().btnStep);
     ASSERT_TRUE(window->prediction().questionOpen());
+    openTreeTab(); // the question opened the explanations
     expectCurrent("question open");
     window->actions().predict->setChecked(false);
     expectCurrent("question closed");

@@ -94,17 +94,27 @@ void AdjacencyView::render(bool reword)
         listLines_ << line;
     }
     shownInputs_.resize(listLines_.size());
+    // Behind another tab the lines are left empty rather than kept current:
+    // there a step costs nothing, and no line holds an earlier moment. The
+    // tab, when opened, words them afresh.
+    const bool inSight = isVisibleTo(window());
     const bool marked = !prediction_.questionOpen();
     for (int v = 1; v <= int(listLines_.size()); ++v) {
         WrappedText* line = listLines_[v - 1];
-        std::vector<int> inputs = v <= n ? StepWording::adjacencyListInputs(graph, v, marked) : std::vector<int>();
-        // A step changes one or two lines: the others keep their words.
-        if (reword || inputs != shownInputs_[v - 1]) {
-            line->showText(v <= n ? StepWording::adjacencyList(graph, v, marked) : QString());
-            shownInputs_[v - 1] = std::move(inputs);
+        if (!inSight) {
+            line->showText(QString());
+        } else {
+            std::vector<int> inputs =
+                v <= n ? StepWording::adjacencyListInputs(graph, v, marked) : std::vector<int>();
+            // A step changes one or two lines: the others keep their words.
+            if (reword || !worded_ || inputs != shownInputs_[v - 1]) {
+                line->showText(v <= n ? StepWording::adjacencyList(graph, v, marked) : QString());
+                shownInputs_[v - 1] = std::move(inputs);
+            }
         }
         line->setVisible(v <= n);
     }
+    worded_ = inSight;
     showEdges(reword);
 }
 

@@ -23,8 +23,9 @@ class AdjacencyView : public QWidget {
 public:
     AdjacencyView(const Lesson& lesson, const PredictionSession& prediction, QWidget* parent);
 
-    // The lists of the lesson's moment; the edge list only when the edges
-    // changed, or with `reword` (the language changed).
+    // The lists of the lesson's moment (empty while another tab is open);
+    // the edge list only when the edges changed, or with `reword` (the
+    // language changed).
     void render(bool reword = false);
 
     // Each vertex's list, as shown (rich text).
@@ -50,6 +51,7 @@ private:
     QWidget* listsHolder_;
     QList<WrappedText*> listLines_;
     std::vector<std::vector<int>> shownInputs_; // what each line was worded from
+    bool worded_ = false; // the lines say the moment, not nothing
     const Lesson& lesson_;
     const PredictionSession& prediction_;
     std::vector<TEdge> shownEdges_; // what the edge list shows

@@ -234,9 +234,6 @@ void ExplanationPanel::showMoment()
     lblSummary->setVisible(!summary.isEmpty());
     showTraversalFound();
     showPath();
-    // Kept current on any tab (its words cost little, and only a shown line
-    // is laid out), so that it never holds an earlier moment.
-    adjacency->render();
     log->follow(lesson_.history());
     renderTab(tabs->currentIndex());
 }
@@ -300,11 +297,13 @@ void ExplanationPanel::showQuestion()
 }
 
 // The pseudocode and the legend are built when their tab is first shown,
-// and from then on follow the lesson.
+// and from then on follow the lesson. The lists are worded only while their
+// tab is open; behind another they hold nothing.
 void ExplanationPanel::renderTab(int index)
 {
     if (!drawing())
         return;
+    adjacency->render();
     if (index == AlgorithmTab || algorithm_)
         algorithm()->render(lesson_.history());
     if (index == LegendTab || legend_) {
