@@ -34,27 +34,28 @@ QRect ChangedRegion(const GraphState& before, const GraphState& after, QSize siz
 
 } // namespace
 
-void PaintStep(QImage& canvas, const StepHistory& history)
+QRect PaintStep(QImage& canvas, const StepHistory& history)
 {
+    const QRect whole(QPoint(0, 0), canvas.deviceIndependentSize().toSize());
     if (IsSmooth(canvas)) {
         PaintMoment(canvas, history);
-        return;
+        return whole;
     }
     const int step = history.step();
     if (step > 0 && history.outcomeAt(step).Kind == StepKind::Start) {
         ClearCanvas(canvas, Qt::white);
         PaintGraph(canvas, history.state());
-        return;
+        return whole;
     }
     if (step == 0) {
         PaintGraph(canvas, history.state());
-        return;
+        return whole;
     }
     // Within a traversal the canvas holds the picture of the step before.
-    const QRect changed =
-        ChangedRegion(history.stateAt(step - 1), history.state(), canvas.deviceIndependentSize().toSize());
+    const QRect changed = ChangedRegion(history.stateAt(step - 1), history.state(), whole.size());
     if (!changed.isEmpty())
         PaintGraph(canvas, history.state(), &changed);
+    return changed & whole;
 }
 
 namespace {

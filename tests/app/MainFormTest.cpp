@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -480,6 +481,50 @@ TEST_F(WindowTest, ZoomScalesTheFormAndRepaintsThePicture)
     window->form().setZoom(1);
     EXPECT_EQ(window->form().im->canvas(), atFull);
     EXPECT_EQ(window->form().btnStep->geometry(), QRect(16, 104, 201, 33));
+}
+
+// What the screen shows of a widget: the window's last painted pixels.
+QImage OnScreen(QWidget* widget)
+{
+    QApplication::processEvents(); // the paints asked for
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A step forward shows again only the part of the picture it changed: the
+// screen must still show the whole picture of each moment, at any zoom, with
+// marks over it or none, and after steps back.
+TEST_F(WindowTest, TheScreenShowsEachMomentsWholePicture)
+{
+    struct Case {
+        const char* name;
+        qreal zoom;
+        bool hints;
+    };
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const Case& c : {Case{"100 %", 1, false}, Case{"150 %", 1.5, false}, Case{"75 %", 0.75, false},
+                          Case{"hints", 1, true}}) {
+        window->form().setZoom(c.zoom);
+        window->resize(1800, 1200); // room for the whole picture
+        window->actions().showHints->setChecked(c.hints);
+        load("7 1 5 5 2 2 7 7 3 3 6 1 4 4 6 6 2");
+        ImageView* picture = window->form().im;
+        for (int step = 1; !window->lesson().finished(); ++step) {
+            window->actions().step->trigger();
+            if (step % 9 == 0) {
+                window->actions().stepBack->trigger();
+                window->actions().stepBack->trigger();
+                window->actions().step->trigger();
+            }
+            ASSERT_EQ(OnScreen(picture), picture->grab().toImage().convertToFormat(QImage::Format_RGB32))
+                << c.name << ", step " << window->lesson().step();
+        }
+    }
+    window->close();
 }
 
 TEST_F(WindowTest, ZoomStaysInItsRange)

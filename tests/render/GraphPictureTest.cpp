@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QSize Size(481, 481);
@@ -172,9 +174,26 @@ TEST(GraphPictureTest, PaintingTheSameStateAgainChangesNoPixel)
     EXPECT_EQ(canvas, once);
 }
 
+// Where two pictures of one size differ; empty where nowhere.
+QRect Differing(const QImage& a, const QImage& b)
+{
+    QRect where;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        if (std::equal(rowA, rowA + a.width(), rowB))
+            continue;
+        for (int x = 0; x < a.width(); ++x)
+            if (rowA[x] != rowB[x])
+                where |= QRect(x, y, 1, 1);
+    }
+    return where;
+}
+
 // A step paints only the region it changed, over the step before: every
 // moment must come out as the same moment painted afresh, pixel for pixel,
-// through the lines that cross the region's edges (K20 has many).
+// through the lines that cross the region's edges (K20 has many). The part
+// it names as painted holds every pixel it changed.
 TEST(GraphPictureTest, EveryStepPaintedOverTheLastEqualsTheMomentAfresh)
 {
     struct Case {
@@ -188,7 +207,12 @@ TEST(GraphPictureTest, EveryStepPaintedOverTheLastEqualsTheMomentAfresh)
         PaintMoment(stepped, history);
         while (!history.finished()) {
             history.stepForward();
-            PaintStep(stepped, history);
+            const QImage before = stepped.copy();
+            const QRect painted = PaintStep(stepped, history);
+            const QRect changed = Differing(before, stepped);
+            ASSERT_TRUE(changed.isEmpty() || painted.contains(changed))
+                << c.name << ", step " << history.step() << ": painted " << painted.x() << ',' << painted.y() << ' '
+                << painted.width() << 'x' << painted.height();
             QImage afresh = NewCanvas(Size);
             PaintMoment(afresh, history);
             ASSERT_EQ(stepped, afresh) << c.name << ", step " << history.step();

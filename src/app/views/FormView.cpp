@@ -252,9 +252,18 @@ void FormView::setFocusOrder()
 
 void FormView::Draw()
 {
-    PaintStep(im->canvas(), lesson_.history());
-    im->update();
+    const QRect painted = PaintStep(im->canvas(), lesson_.history());
+    // Marks over the picture may move anywhere with a step.
+    if (marksShown())
+        im->update();
+    else
+        im->showPainted(painted);
     DrawQueue();
+}
+
+bool FormView::marksShown() const
+{
+    return options_.hintsShown() || options_.pathTarget() != 0 || (options_.edgeMode() && options_.picked() != 0);
 }
 
 void FormView::DrawQueue()

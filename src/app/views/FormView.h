@@ -101,6 +101,8 @@ private:
     void removeLastRadiusRow();
     void placeLblms();
     void paintPictureMarks(QPainter& painter);
+    // Whether paintPictureMarks() draws anything.
+    bool marksShown() const;
     void paintStripMarks(QPainter& painter);
 
     const Lesson& lesson_;

@@ -42,6 +42,18 @@ const QImage& ImageView::canvas() const
     return canvas_;
 }
 
+void ImageView::showPainted(const QRect& painted)
+{
+    // Reduced smoothly, a part comes out a shade different on the screen from
+    // the same part of the whole: then the whole is shown again.
+    if (canvasRatio_ != devicePixelRatioF() * zoom_) {
+        update();
+        return;
+    }
+    const QRectF scaled(QPointF(painted.topLeft()) * zoom_, QSizeF(painted.size()) * zoom_);
+    update(scaled.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

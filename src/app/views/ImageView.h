@@ -26,6 +26,11 @@ public:
     QImage& canvas();
     const QImage& canvas() const;
 
+    // Shows again the part of the canvas inside `painted` (in the picture's
+    // pixels), when only that part changed and no marks are drawn over it:
+    // the rest of the screen's copy stays. (Reduced, the whole is shown.)
+    void showPainted(const QRect& painted);
+
     // Marks drawn over the canvas on the screen only; an empty function
     // shows the canvas alone.
     using Overlay = std::function<void(QPainter&)>;
