@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -209,6 +210,30 @@ TEST_F(PanelTest, StepsMidTraversalLeaveTheWindowsLayoutAlone)
     EXPECT_EQ(counter.requests, 0);
     EXPECT_EQ(window->size(), size);
     EXPECT_TRUE((&window->statusLine())->text().endsWith("Шаг 15 из 801"));
+    window->close();
+}
+
+// The room kept for three lines of "what happened" is that of three lines as
+// laid out: a sentence of two lines and one of three take the same, and the
+// log below them stays put (K20's last traversal has both kinds).
+TEST_F(PanelTest, TheLogStaysPutUnderSentencesOfTwoLinesOrThree)
+{
+    window->show();
+    load(CompleteGraphText());
+    window->lesson().goTo(762);
+    QApplication::processEvents();
+    const int logTop = panel().log->mapTo(&panel(), QPoint(0, 0)).y();
+    std::set<int> lineCounts;
+    while (window->lesson().step() < 780) {
+        click(window->form().btnStep);
+        QApplication::processEvents();
+        int lines = 0;
+        for (QTextBlock block = panel().lblWhat->document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        lineCounts.insert(lines);
+        EXPECT_EQ(panel().log->mapTo(&panel(), QPoint(0, 0)).y(), logTop) << "step " << window->lesson().step();
+    }
+    EXPECT_EQ(lineCounts, (std::set<int>{2, 3})) << "sentences of both lengths were shown";
     window->close();
 }
 
@@ -492,10 +517,15 @@ TEST(WrappedTextTest, RememberedHeightsFollowTextAndFont)
     text.setFont(large);
     EXPECT_GT(text.heightForWidth(240), smallHeight);
 
-    // Room for three lines is kept under a shorter text, in the font it has.
+    // Room for three lines is kept under a shorter text, in the font it has:
+    // as much as three lines take laid out, so that a text of one, two or
+    // three lines is as high.
     text.setLeastLines(3);
-    text.showText(QStringLiteral("Коротко."));
-    EXPECT_EQ(text.heightForWidth(240), 3 * QFontMetrics(large).lineSpacing());
+    const int threeLines = FreshHeight(QStringLiteral("Один\nдва\nтри"), large, 240);
+    for (const char* shorter : {"Коротко.", "Одна\nи две", "Один\nдва\nтри"}) {
+        text.showText(QString::fromUtf8(shorter));
+        EXPECT_EQ(text.heightForWidth(240), threeLines) << shorter;
+    }
     text.showText(longText);
     EXPECT_EQ(text.heightForWidth(240), FreshHeight(longText, large, 240)) << "a longer text takes its own height";
 }

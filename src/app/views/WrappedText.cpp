@@ -116,6 +116,7 @@ void WrappedText::setSelection(int start, int length)
 void WrappedText::setLeastLines(int lines)
 {
     leastLines_ = lines;
+    leastHeight_ = -1;
     forgetSizes();
     updateGeometry();
 }
@@ -129,9 +130,24 @@ int WrappedText::heightForWidth(int width) const
     const int textWidth = std::max(0, width - margins.left() - margins.right());
     // The scroll area asks for two widths, with and without its scroll bar.
     measured_[1] = measured_[0];
-    const int least = leastLines_ * fontMetrics().lineSpacing();
-    measured_[0] = {width, std::max(least, textHeightFor(textWidth)) + margins.top() + margins.bottom()};
+    measured_[0] = {width, std::max(leastTextHeight(), textHeightFor(textWidth)) + margins.top() + margins.bottom()};
     return measured_[0].height;
+}
+
+int WrappedText::leastTextHeight() const
+{
+    if (leastHeight_ < 0) {
+        // As tall as that many lines laid out: a laid out line may be taller
+        // than the font's line spacing.
+        QTextDocument lines;
+        PrepareDocument(lines);
+        lines.setDefaultFont(font());
+        QStringList letters;
+        letters.fill(QStringLiteral("Ж"), leastLines_);
+        lines.setPlainText(letters.join(QLatin1Char('\n')));
+        leastHeight_ = leastLines_ > 0 ? int(std::ceil(lines.size().height())) : 0;
+    }
+    return leastHeight_;
 }
 
 int WrappedText::textHeightFor(int textWidth) const
@@ -171,6 +187,7 @@ void WrappedText::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         measure_.setDefaultFont(font());
+        leastHeight_ = -1;
         forgetSizes();
     }
     QTextEdit::changeEvent(event);

@@ -41,11 +41,13 @@ protected:
 private:
     void replaceChangedLines(const QString& text);
     int textHeightFor(int textWidth) const;
+    int leastTextHeight() const;
     void forgetSizes();
 
     QString text_;
     Qt::TextFormat format_ = Qt::AutoText;
     int leastLines_ = 0;
+    mutable int leastHeight_ = 0; // of that many lines laid out; -1: not known yet
     // The same text, laid out for a width other than the shown one.
     mutable QTextDocument measure_;
     mutable bool measureFilled_ = false;
