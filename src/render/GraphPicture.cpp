@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,9 +61,10 @@ void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size)
     painter.drawLines(tree);
 }
 
-void PaintEdges(QImage& canvas, const GraphState& graph, QSize size, const QRect* clip)
+// Without parts, the whole picture; with them, only inside each part.
+void PaintEdges(QImage& canvas, const GraphState& graph, QSize size, const std::span<const QRect>* parts)
 {
-    if (IsSmooth(canvas) && !clip) {
+    if (IsSmooth(canvas) && !parts) {
         PaintSmoothEdges(canvas, graph, size);
         return;
     }
@@ -71,11 +73,18 @@ void PaintEdges(QImage& canvas, const GraphState& graph, QSize size, const QRect
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
             const int v = graph.Adjacency[i][slot];
             const QPoint to = VertexPosition(v, graph.VertexCount, size);
-            if (clip && !clip->intersects(LineBounds(from, to)))
-                continue;
             // Every edge is drawn from both ends, in the same style.
             const bool tree = v <= MaxVertices && graph.TreeEdge[i][v];
-            PaintPixelLine(canvas, from, to, tree ? qRgb(0, 0, 255) : qRgb(255, 0, 0), tree ? 2 : 1, clip);
+            const QRgb colour = tree ? qRgb(0, 0, 255) : qRgb(255, 0, 0);
+            const int width = tree ? 2 : 1;
+            if (!parts) {
+                PaintPixelLine(canvas, from, to, colour, width, nullptr);
+                continue;
+            }
+            const QRect bounds = LineBounds(from, to);
+            for (const QRect& part : *parts)
+                if (part.intersects(bounds))
+                    PaintPixelLine(canvas, from, to, colour, width, &part);
         }
     }
 }
@@ -138,7 +147,9 @@ int VertexAt(QPoint point, int vertexCount, QSize pictureSize)
     return 0;
 }
 
-void ClearCanvas(QImage& canvas, const QColor& pen, const QRect* clip)
+namespace {
+
+void ClearCanvasIn(QImage& canvas, const QColor& pen, const QRect* clip)
 {
     // Filled rather than stroked, so that the frame is exactly the outermost
     // logical pixel at any pixel density.
@@ -150,22 +161,52 @@ void ClearCanvas(QImage& canvas, const QColor& pen, const QRect* clip)
     painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), Qt::white);
 }
 
-void PaintGraph(QImage& canvas, const GraphState& graph, const QRect* clip)
+void PaintGraphIn(QImage& canvas, const GraphState& graph, const std::span<const QRect>* parts)
 {
     if (graph.VertexCount < 1)
         return;
     // Nothing is smoothed: the canvas is painted over again at every step
     // without being cleared, and smoothed edges would grow darker each time.
     const QSize size = LogicalSize(canvas);
-    PaintEdges(canvas, graph, size, clip);
+    PaintEdges(canvas, graph, size, parts);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, IsSmooth(canvas));
     painter.setFont(NumberFont());
-    if (clip)
-        painter.setClipRect(*clip);
-    for (int k = 1; k <= std::min(graph.VertexCount, MaxVertices); ++k)
-        if (!clip || clip->intersects(VertexBounds(k, graph.VertexCount, size)))
+    const int n = std::min(graph.VertexCount, MaxVertices);
+    if (!parts) {
+        for (int k = 1; k <= n; ++k)
             PaintVertex(painter, graph, k, size);
+        return;
+    }
+    for (const QRect& part : *parts) {
+        painter.setClipRect(part);
+        for (int k = 1; k <= n; ++k)
+            if (part.intersects(VertexBounds(k, graph.VertexCount, size)))
+                PaintVertex(painter, graph, k, size);
+    }
+}
+
+} // namespace
+
+void ClearCanvas(QImage& canvas, const QColor& pen)
+{
+    ClearCanvasIn(canvas, pen, nullptr);
+}
+
+void ClearCanvas(QImage& canvas, const QColor& pen, std::span<const QRect> parts)
+{
+    for (const QRect& part : parts)
+        ClearCanvasIn(canvas, pen, &part);
+}
+
+void PaintGraph(QImage& canvas, const GraphState& graph)
+{
+    PaintGraphIn(canvas, graph, nullptr);
+}
+
+void PaintGraph(QImage& canvas, const GraphState& graph, std::span<const QRect> parts)
+{
+    PaintGraphIn(canvas, graph, &parts);
 }
 
 QRect VertexBounds(int vertex, int vertexCount, QSize pictureSize)

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+
+#include <span>
 
 constexpr int CircleRadius = 220;
 constexpr int DiskHalfSize = 12;
@@ -37,19 +40,21 @@ int VertexAt(QPoint point, int vertexCount, QSize pictureSize);
 
 // Paints a white rectangle over the whole canvas, outlined in the pen colour:
 // black after a load leaves a one-pixel frame, white leaves it plain.
-// With a clip, only the part inside it.
-void ClearCanvas(QImage& canvas, const QColor& pen, const QRect* clip = nullptr);
+void ClearCanvas(QImage& canvas, const QColor& pen);
+// The same, only inside the parts (in logical pixels).
+void ClearCanvas(QImage& canvas, const QColor& pen, std::span<const QRect> parts);
 
 // Paints the graph over whatever the canvas holds: every edge (tree edges
 // blue and 2 px wide, the others red and 1 px), then every vertex in its
 // level colour with its rings and number. Does not clear the canvas; painting
 // the same state twice gives the same pixels.
 //
-// With a clip (in logical pixels), only the pixels inside it are painted,
-// exactly as the whole paint paints them there: painting a state over the
-// picture of another that differs from it only inside the clip gives the
-// whole paint's pixels at a fraction of its cost.
-void PaintGraph(QImage& canvas, const GraphState& graph, const QRect* clip = nullptr);
+void PaintGraph(QImage& canvas, const GraphState& graph);
+// The same, only inside the parts (in logical pixels; they may overlap),
+// exactly as the whole paint paints there: painting a state over the picture
+// of another that differs from it only inside the parts gives the whole
+// paint's pixels at a fraction of its cost.
+void PaintGraph(QImage& canvas, const GraphState& graph, std::span<const QRect> parts);
 
 // The square around a vertex that holds everything painted for it: its disk,
 // its rings and its number.

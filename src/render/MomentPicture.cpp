@@ -5,36 +5,57 @@
 #include "TreePicture.h"
 
 #include <QLineF>
+#include <QRegion>
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace {
 
-// Where the picture of `after` differs from that of `before`: around each
-// vertex whose colour or rings changed, and along each edge that joined the
-// tree. Empty when they look the same.
-QRect ChangedRegion(const GraphState& before, const GraphState& after, QSize size)
+// Edges that joined the tree are covered in pieces of about this length, so
+// that a long diagonal does not bring in the whole rectangle around it.
+constexpr double PieceLength = 32;
+
+// Where the picture of `after` differs from that of `before`, in parts that
+// may overlap: around each vertex whose colour or rings changed, and along
+// each edge that joined the tree. None when they look the same.
+std::vector<QRect> ChangedParts(const GraphState& before, const GraphState& after, QSize size)
 {
     const int n = std::min(after.VertexCount, MaxVertices);
     const auto marked = [](const GraphState& s, int v) {
         return std::tuple(s.Level[v], v == s.CurrentVertex, v == s.StartVertex);
     };
-    QRect region;
+    std::vector<QRect> parts;
     for (int v = 1; v <= n; ++v) {
         if (marked(before, v) != marked(after, v))
-            region |= VertexBounds(v, after.VertexCount, size);
-        for (int w = v + 1; w <= n; ++w)
-            if (before.TreeEdge[v][w] != after.TreeEdge[v][w] || before.TreeEdge[w][v] != after.TreeEdge[w][v])
-                region |= QRect(VertexPosition(v, after.VertexCount, size), VertexPosition(w, after.VertexCount, size))
-                              .normalized()
-                              .adjusted(-2, -2, 3, 3);
+            parts.push_back(VertexBounds(v, after.VertexCount, size));
+        for (int w = v + 1; w <= n; ++w) {
+            if (before.TreeEdge[v][w] == after.TreeEdge[v][w] && before.TreeEdge[w][v] == after.TreeEdge[w][v])
+                continue;
+            const QLineF edge(VertexPosition(v, after.VertexCount, size), VertexPosition(w, after.VertexCount, size));
+            const int pieces = std::max(1, int(std::ceil(edge.length() / PieceLength)));
+            for (int i = 0; i < pieces; ++i) {
+                const QRectF piece(edge.pointAt(double(i) / pieces), edge.pointAt(double(i + 1) / pieces));
+                parts.push_back(piece.normalized().toAlignedRect().adjusted(-2, -2, 3, 3));
+            }
+        }
     }
+    return parts;
+}
+
+QRegion Joined(const std::vector<QRect>& parts, const QRect& whole)
+{
+    QRegion region;
+    for (const QRect& part : parts)
+        region |= part & whole;
     return region;
 }
 
 } // namespace
 
-QRect PaintStep(QImage& canvas, const StepHistory& history)
+QRegion PaintStep(QImage& canvas, const StepHistory& history)
 {
     const QRect whole(QPoint(0, 0), canvas.deviceIndependentSize().toSize());
     if (IsSmooth(canvas)) {
@@ -52,10 +73,9 @@ QRect PaintStep(QImage& canvas, const StepHistory& history)
         return whole;
     }
     // Within a traversal the canvas holds the picture of the step before.
-    const QRect changed = ChangedRegion(history.stateAt(step - 1), history.state(), whole.size());
-    if (!changed.isEmpty())
-        PaintGraph(canvas, history.state(), &changed);
-    return changed & whole;
+    const std::vector<QRect> changed = ChangedParts(history.stateAt(step - 1), history.state(), whole.size());
+    PaintGraph(canvas, history.state(), changed);
+    return Joined(changed, whole);
 }
 
 namespace {
@@ -87,14 +107,14 @@ void PaintStepBack(QImage& canvas, const StepHistory& history)
     // inside, the moment is painted afresh from the last clearing.
     const QSize size = canvas.deviceIndependentSize().toSize();
     const GraphState now = history.state();
-    const QRect changed = ChangedRegion(now, history.stateAt(step + 1), size);
-    if (changed.isEmpty())
+    const std::vector<QRect> changed = ChangedParts(now, history.stateAt(step + 1), size);
+    if (changed.empty())
         return;
     const int cleared = LastCleared(history);
-    ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white, &changed);
-    PaintGraph(canvas, history.stateAt(cleared), &changed);
+    ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white, changed);
+    PaintGraph(canvas, history.stateAt(cleared), changed);
     if (cleared != step)
-        PaintGraph(canvas, now, &changed);
+        PaintGraph(canvas, now, changed);
 }
 
 void PaintMoment(QImage& canvas, const StepHistory& history)
@@ -111,9 +131,7 @@ void PaintMoment(QImage& canvas, const StepHistory& history)
     PaintGraph(canvas, start);
     if (cleared == history.step())
         return;
-    const QRect changed = ChangedRegion(start, history.state(), canvas.deviceIndependentSize().toSize());
-    if (!changed.isEmpty())
-        PaintGraph(canvas, history.state(), &changed);
+    PaintGraph(canvas, history.state(), ChangedParts(start, history.state(), canvas.deviceIndependentSize().toSize()));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -174,10 +175,10 @@ TEST(GraphPictureTest, PaintingTheSameStateAgainChangesNoPixel)
     EXPECT_EQ(canvas, once);
 }
 
-// Where two pictures of one size differ; empty where nowhere.
-QRect Differing(const QImage& a, const QImage& b)
+// The pixels where two pictures of one size differ.
+std::vector<QPoint> Differing(const QImage& a, const QImage& b)
 {
-    QRect where;
+    std::vector<QPoint> pixels;
     for (int y = 0; y < a.height(); ++y) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
@@ -185,22 +186,38 @@ QRect Differing(const QImage& a, const QImage& b)
             continue;
         for (int x = 0; x < a.width(); ++x)
             if (rowA[x] != rowB[x])
-                where |= QRect(x, y, 1, 1);
+                pixels.emplace_back(x, y);
     }
-    return where;
+    return pixels;
 }
 
-// A step paints only the region it changed, over the step before: every
-// moment must come out as the same moment painted afresh, pixel for pixel,
-// through the lines that cross the region's edges (K20 has many). The part
-// it names as painted holds every pixel it changed.
-TEST(GraphPictureTest, EveryStepPaintedOverTheLastEqualsTheMomentAfresh)
+// The moment painted whole, with no region spared: the canvas cleared when
+// it last was (the load or the traversal's start), that moment, then this one.
+QImage PaintedWhole(const StepHistory& history)
+{
+    int cleared = history.step();
+    while (cleared > 0 && history.outcomeAt(cleared).Kind != StepKind::Start)
+        --cleared;
+    QImage canvas = NewCanvas(Size);
+    ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white);
+    PaintGraph(canvas, history.stateAt(cleared));
+    PaintGraph(canvas, history.state());
+    return canvas;
+}
+
+// A step forward or back paints only the parts of the picture it changed,
+// over the moment before: every moment must come out as the moment painted
+// whole, pixel for pixel, through the lines that cross the parts' edges (K20
+// has many). The region a step names as painted holds every pixel it changed.
+TEST(GraphPictureTest, EveryStepForwardAndBackEqualsTheMomentPaintedWhole)
 {
     struct Case {
         const char* name;
         std::string file;
+        int stepsBack; // from the finish, through at least two traversals' starts
     };
-    for (const Case& c : {Case{"K20", CompleteGraphText()}, Case{"irregular", "7 1 5 5 2 2 7 7 3 3 6 1 4 4 6 6 2"}}) {
+    for (const Case& c : {Case{"K20", CompleteGraphText(), 90},
+                          Case{"irregular", "7 1 5 5 2 2 7 7 3 3 6 1 4 4 6 6 2", 1000}}) {
         StepHistory history;
         history.reset(LoadedGraph(c.file));
         QImage stepped = NewCanvas(Size);
@@ -208,14 +225,19 @@ TEST(GraphPictureTest, EveryStepPaintedOverTheLastEqualsTheMomentAfresh)
         while (!history.finished()) {
             history.stepForward();
             const QImage before = stepped.copy();
-            const QRect painted = PaintStep(stepped, history);
-            const QRect changed = Differing(before, stepped);
-            ASSERT_TRUE(changed.isEmpty() || painted.contains(changed))
-                << c.name << ", step " << history.step() << ": painted " << painted.x() << ',' << painted.y() << ' '
-                << painted.width() << 'x' << painted.height();
+            const QRegion painted = PaintStep(stepped, history);
+            for (const QPoint& pixel : Differing(before, stepped))
+                ASSERT_TRUE(painted.contains(pixel))
+                    << c.name << ", step " << history.step() << ": " << pixel.x() << ',' << pixel.y() << " changed";
+            ASSERT_EQ(stepped, PaintedWhole(history)) << c.name << ", step " << history.step();
             QImage afresh = NewCanvas(Size);
             PaintMoment(afresh, history);
-            ASSERT_EQ(stepped, afresh) << c.name << ", step " << history.step();
+            ASSERT_EQ(afresh, stepped) << c.name << ", step " << history.step() << " painted afresh";
+        }
+        for (int back = 0; back < c.stepsBack && history.step() > 0; ++back) {
+            history.stepBack();
+            PaintStepBack(stepped, history);
+            ASSERT_EQ(stepped, PaintedWhole(history)) << c.name << ", back to step " << history.step();
         }
     }
 }

@@ -252,7 +252,7 @@ void FormView::setFocusOrder()
 
 void FormView::Draw()
 {
-    const QRect painted = PaintStep(im->canvas(), lesson_.history());
+    const QRegion painted = PaintStep(im->canvas(), lesson_.history());
     // Marks over the picture may move anywhere with a step.
     if (marksShown())
         im->update();

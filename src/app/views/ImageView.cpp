@@ -42,7 +42,7 @@ const QImage& ImageView::canvas() const
     return canvas_;
 }
 
-void ImageView::showPainted(const QRect& painted)
+void ImageView::showPainted(const QRegion& painted)
 {
     // Reduced smoothly, a part comes out a shade different on the screen from
     // the same part of the whole: then the whole is shown again.
@@ -50,8 +50,16 @@ void ImageView::showPainted(const QRect& painted)
         update();
         return;
     }
-    const QRectF scaled(QPointF(painted.topLeft()) * zoom_, QSizeF(painted.size()) * zoom_);
-    update(scaled.toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (zoom_ == 1) {
+        update(painted);
+        return;
+    }
+    QRegion scaled;
+    for (const QRect& part : painted) {
+        const QRectF at(QPointF(part.topLeft()) * zoom_, QSizeF(part.size()) * zoom_);
+        scaled |= at.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    update(scaled);
 }
 
 void ImageView::paintEvent(QPaintEvent*)
