@@ -157,6 +157,8 @@ void TfrmMain::connectViews()
     // Whatever changes, the commands and the panel follow.
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::render);
     connect(lesson_, &Lesson::moved, this, &TfrmMain::render);
+    // A word about the moment (a path, or why there is none) goes with it.
+    connect(lesson_, &Lesson::moved, statusBar(), &QStatusBar::clearMessage);
     connect(lesson_, &Lesson::modifiedChanged, this, &QWidget::setWindowModified);
     connect(lesson_, &Lesson::titleChanged, this, &TfrmMain::showTitle);
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::showTitle);

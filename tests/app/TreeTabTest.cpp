@@ -98,6 +98,8 @@ TEST_P(NoPathTest, SaysWhyAndKeepsWhatWasShown)
     clickVertex(c.vertex);
     EXPECT_EQ(status(), QString::fromUtf8(c.status));
     EXPECT_EQ(window->options().pathTarget(), before);
+    window->actions().step->trigger();
+    EXPECT_EQ(status(), QString()) << "the word was about the moment before the step";
 }
 
 INSTANTIATE_TEST_SUITE_P(
