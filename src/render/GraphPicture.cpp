@@ -178,10 +178,13 @@ void PaintGraphIn(QImage& canvas, const GraphState& graph, const std::span<const
             PaintVertex(painter, graph, k, size);
         return;
     }
+    QRect bounds[MaxVertices + 1];
+    for (int k = 1; k <= n; ++k)
+        bounds[k] = VertexBounds(k, graph.VertexCount, size);
     for (const QRect& part : *parts) {
         painter.setClipRect(part);
         for (int k = 1; k <= n; ++k)
-            if (part.intersects(VertexBounds(k, graph.VertexCount, size)))
+            if (part.intersects(bounds[k]))
                 PaintVertex(painter, graph, k, size);
     }
 }

@@ -14,9 +14,12 @@
 
 namespace {
 
-// Edges that joined the tree are covered in pieces of about this length, so
-// that a long diagonal does not bring in the whole rectangle around it.
+// An edge that joined the tree is covered in pieces of about this length, so
+// that a long diagonal does not bring in the whole rectangle around it. Past
+// this many parts (several edges, as a jump changes), every edge is painted
+// once across the rectangle around them all, which then costs less.
 constexpr double PieceLength = 32;
+constexpr std::size_t MostParts = 16;
 
 // Where the picture of `after` differs from that of `before`, in parts that
 // may overlap: around each vertex whose colour or rings changed, and along
@@ -42,7 +45,12 @@ std::vector<QRect> ChangedParts(const GraphState& before, const GraphState& afte
             }
         }
     }
-    return parts;
+    if (parts.size() <= MostParts)
+        return parts;
+    QRect around;
+    for (const QRect& part : parts)
+        around |= part;
+    return {around};
 }
 
 QRegion Joined(const std::vector<QRect>& parts, const QRect& whole)

@@ -50,16 +50,11 @@ void ImageView::showPainted(const QRegion& painted)
         update();
         return;
     }
-    if (zoom_ == 1) {
-        update(painted);
-        return;
-    }
-    QRegion scaled;
-    for (const QRect& part : painted) {
-        const QRectF at(QPointF(part.topLeft()) * zoom_, QSizeF(part.size()) * zoom_);
-        scaled |= at.toAlignedRect().adjusted(-1, -1, 1, 1);
-    }
-    update(scaled);
+    // One rectangle around the parts: copying a little more costs less than
+    // copying many small pieces.
+    const QRect around = painted.boundingRect();
+    const QRectF scaled(QPointF(around.topLeft()) * zoom_, QSizeF(around.size()) * zoom_);
+    update(zoom_ == 1 ? around : scaled.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void ImageView::paintEvent(QPaintEvent*)
