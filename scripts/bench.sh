@@ -27,6 +27,11 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# The floor is only a floor while its window is as large as the program's.
+program_size=$(./bench/startup_probe | grep "first paint")
+floor_size=$(./bench/floor_probe | grep "first paint")
+[[ $program_size == "$floor_size" ]] ||
+    echo "warning: the floor's window ($floor_size) is not the program's ($program_size)"
 ./bench/startup_bench ./bench/floor_probe 21 "start-up to first paint" ./bench/startup_probe
 
 echo "== the protocol of K20 from the command line, no window"
