@@ -17,6 +17,11 @@
 #include <memory>
 #include <cstdlib>
 
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#include <thread>
+#endif
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -128,6 +133,21 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
     return WriteProtocol(line.protocolFileBytes, stdout, stderr);
 }
 
+#ifdef Q_OS_LINUX
+// Under Qt's fonts on Linux, fontconfig reads its configuration and looks
+// over the installed fonts once, when the first text is measured: a good
+// part of start-up, on the one thread that builds the window. Begun here, it
+// is done on the other core while the application connects to the display.
+// The library is already loaded with Qt; without it nothing is begun.
+std::jthread ReadFontConfigurationAside()
+{
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        return std::jthread(init);
+    return {};
+}
+#endif
+
 } // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeEventLoop)
@@ -147,7 +167,15 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
                    stderr);
         return 1;
     }
+#ifdef Q_OS_LINUX
+    std::jthread fontConfiguration = ReadFontConfigurationAside();
+#endif
     QApplication app(argc, argv);
+#ifdef Q_OS_LINUX
+    // Done before any text is measured, or Qt would read it all again.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
+#endif
     Language::apply(language);
     // Ties the window to its desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bfstutor.BfsTutor"));
