@@ -149,14 +149,10 @@ int VertexAt(QPoint point, int vertexCount, QSize pictureSize)
 
 namespace {
 
-void ClearCanvasIn(QImage& canvas, const QColor& pen, const QRect* clip)
+// Filled rather than stroked, so that the frame is exactly the outermost
+// logical pixel at any pixel density.
+void Clear(QPainter& painter, const QColor& pen, QSize size)
 {
-    // Filled rather than stroked, so that the frame is exactly the outermost
-    // logical pixel at any pixel density.
-    QPainter painter(&canvas);
-    if (clip)
-        painter.setClipRect(*clip);
-    const QSize size = LogicalSize(canvas);
     painter.fillRect(QRect(QPoint(0, 0), size), pen);
     painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), Qt::white);
 }
@@ -193,13 +189,17 @@ void PaintGraphIn(QImage& canvas, const GraphState& graph, const std::span<const
 
 void ClearCanvas(QImage& canvas, const QColor& pen)
 {
-    ClearCanvasIn(canvas, pen, nullptr);
+    QPainter painter(&canvas);
+    Clear(painter, pen, LogicalSize(canvas));
 }
 
 void ClearCanvas(QImage& canvas, const QColor& pen, std::span<const QRect> parts)
 {
-    for (const QRect& part : parts)
-        ClearCanvasIn(canvas, pen, &part);
+    QPainter painter(&canvas);
+    for (const QRect& part : parts) {
+        painter.setClipRect(part);
+        Clear(painter, pen, LogicalSize(canvas));
+    }
 }
 
 void PaintGraph(QImage& canvas, const GraphState& graph)

@@ -5,7 +5,6 @@
 #include "TreePicture.h"
 
 #include <QLineF>
-#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +19,15 @@ namespace {
 // once across the rectangle around them all, which then costs less.
 constexpr double PieceLength = 32;
 constexpr std::size_t MostParts = 16;
+
+// The rectangle around the parts, inside the picture.
+QRect Around(const std::vector<QRect>& parts, const QRect& whole)
+{
+    QRect around;
+    for (const QRect& part : parts)
+        around |= part;
+    return around & whole;
+}
 
 // Where the picture of `after` differs from that of `before`, in parts that
 // may overlap: around each vertex whose colour or rings changed, and along
@@ -47,23 +55,12 @@ std::vector<QRect> ChangedParts(const GraphState& before, const GraphState& afte
     }
     if (parts.size() <= MostParts)
         return parts;
-    QRect around;
-    for (const QRect& part : parts)
-        around |= part;
-    return {around};
-}
-
-QRegion Joined(const std::vector<QRect>& parts, const QRect& whole)
-{
-    QRegion region;
-    for (const QRect& part : parts)
-        region |= part & whole;
-    return region;
+    return {Around(parts, QRect(QPoint(0, 0), size))};
 }
 
 } // namespace
 
-QRegion PaintStep(QImage& canvas, const StepHistory& history)
+QRect PaintStep(QImage& canvas, const StepHistory& history)
 {
     const QRect whole(QPoint(0, 0), canvas.deviceIndependentSize().toSize());
     if (IsSmooth(canvas)) {
@@ -83,7 +80,7 @@ QRegion PaintStep(QImage& canvas, const StepHistory& history)
     // Within a traversal the canvas holds the picture of the step before.
     const std::vector<QRect> changed = ChangedParts(history.stateAt(step - 1), history.state(), whole.size());
     PaintGraph(canvas, history.state(), changed);
-    return Joined(changed, whole);
+    return Around(changed, whole);
 }
 
 namespace {

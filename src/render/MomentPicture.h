@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
+#include <QRect>
 
 #include <vector>
 
@@ -15,9 +15,9 @@
 
 // Paints the step that led to the history's current moment over the
 // canvas of the moment before: a traversal's start clears it first.
-// Returns where in the picture (in its own pixels) it may have changed:
-// outside, the canvas is as it was.
-QRegion PaintStep(QImage& canvas, const StepHistory& history);
+// Returns the rectangle (in the picture's own pixels) around what it may
+// have changed: outside, the canvas is as it was. Empty when nothing changed.
+QRect PaintStep(QImage& canvas, const StepHistory& history);
 
 // Paints the history's current moment over the canvas of the moment one
 // step later: the same pixels as painting the moment afresh, at the cost of

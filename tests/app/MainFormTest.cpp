@@ -1,3 +1,4 @@
+#include "FormGeometry.h"
 #include "GraphPicture.h"
 #include "LevelColors.h"
 #include "ViewOptions.h"
@@ -506,10 +507,14 @@ TEST_F(WindowTest, TheScreenShowsEachMomentsWholePicture)
     };
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Room for the whole picture at every zoom. The window's zoom follows its
+    // size, so the form's is set after.
+    window->resize(1800, 1200);
+    QApplication::processEvents();
     for (const Case& c : {Case{"100 %", 1, false}, Case{"150 %", 1.5, false}, Case{"75 %", 0.75, false},
                           Case{"hints", 1, true}}) {
         window->form().setZoom(c.zoom);
-        window->resize(1800, 1200); // room for the whole picture
+        ASSERT_EQ(window->form().im->width(), qRound(FormGeometry::PictureSize.width() * c.zoom)) << c.name;
         window->actions().showHints->setChecked(c.hints);
         load("7 1 5 5 2 2 7 7 3 3 6 1 4 4 6 6 2");
         ImageView* picture = window->form().im;

@@ -208,7 +208,7 @@ QImage PaintedWhole(const StepHistory& history)
 // A step forward or back paints only the parts of the picture it changed,
 // over the moment before: every moment must come out as the moment painted
 // whole, pixel for pixel, through the lines that cross the parts' edges (K20
-// has many). The region a step names as painted holds every pixel it changed.
+// has many). The rectangle a step names as painted holds every pixel it changed.
 TEST(GraphPictureTest, EveryStepForwardAndBackEqualsTheMomentPaintedWhole)
 {
     struct Case {
@@ -225,7 +225,7 @@ TEST(GraphPictureTest, EveryStepForwardAndBackEqualsTheMomentPaintedWhole)
         while (!history.finished()) {
             history.stepForward();
             const QImage before = stepped.copy();
-            const QRegion painted = PaintStep(stepped, history);
+            const QRect painted = PaintStep(stepped, history);
             for (const QPoint& pixel : Differing(before, stepped))
                 ASSERT_TRUE(painted.contains(pixel))
                     << c.name << ", step " << history.step() << ": " << pixel.x() << ',' << pixel.y() << " changed";

@@ -165,24 +165,6 @@ void FormView::retranslate()
     im2->update();
 }
 
-void FormView::createRadiusGrid()
-{
-    Radiuses = new QTableWidget(1, 2, this);
-    Radiuses->setGeometry(536, 312, 153, 177);
-    Radiuses->verticalHeader()->hide();
-    Radiuses->verticalHeader()->setDefaultSectionSize(18);
-    Radiuses->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    Radiuses->horizontalHeader()->setStretchLastSection(true);
-    Radiuses->horizontalHeader()->setHighlightSections(false);
-    Radiuses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Radiuses->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Radiuses->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Radiuses->setSelectionMode(QAbstractItemView::SingleSelection);
-    Radiuses->setShowGrid(true);
-    Radiuses->setTabKeyNavigation(false); // Tab leaves the grid, as everywhere else
-    clearRadiusRows();
-}
-
 void FormView::createManagementPanel()
 {
     grbManagement = new QGroupBox(this);
@@ -252,7 +234,7 @@ void FormView::setFocusOrder()
 
 void FormView::Draw()
 {
-    const QRegion painted = PaintStep(im->canvas(), lesson_.history());
+    const QRect painted = PaintStep(im->canvas(), lesson_.history());
     // Marks over the picture may move anywhere with a step.
     if (marksShown())
         im->update();
@@ -348,52 +330,6 @@ void FormView::paintPictureMarks(QPainter& painter)
 void FormView::paintStripMarks(QPainter& painter)
 {
     PaintQueueHints(painter, lesson_.graph(), QueueStripSize, FormWording::queueHead(), FormWording::queueTail());
-}
-
-void FormView::showRadiusRows()
-{
-    clearRadiusRows();
-    for (int step = 1; step <= lesson_.step(); ++step) {
-        const StepOutcome& outcome = lesson_.history().outcomeAt(step);
-        if (outcome.RadiusRecorded)
-            appendRadiusRow(outcome.Source, outcome.Radius);
-    }
-}
-
-void FormView::clearRadiusRows()
-{
-    // An empty grid still shows one empty row, which the first appended
-    // row then takes over.
-    Radiuses->setRowCount(1);
-    for (int column = 0; column < 2; ++column)
-        Radiuses->setItem(0, column, new QTableWidgetItem());
-    gridHasPlaceholderRow_ = true;
-}
-
-void FormView::removeLastRadiusRow()
-{
-    if (Radiuses->rowCount() == 1)
-        clearRadiusRows();
-    else
-        Radiuses->removeRow(Radiuses->rowCount() - 1);
-}
-
-void FormView::appendRadiusRow(int vertex, int radius)
-{
-    int row = Radiuses->rowCount();
-    if (gridHasPlaceholderRow_)
-        row = 0;
-    else
-        Radiuses->insertRow(row);
-    gridHasPlaceholderRow_ = false;
-
-    auto* key = new QTableWidgetItem(QString::number(vertex));
-    // The key column looks like the grid's fixed column.
-    key->setBackground(palette().color(QPalette::Button));
-    key->setFlags(Qt::ItemIsEnabled);
-    Radiuses->setItem(row, 0, key);
-    Radiuses->setItem(row, 1, new QTableWidgetItem(QString::number(radius)));
-    Radiuses->scrollToItem(key);
 }
 
 void FormView::placeLblms()

@@ -42,7 +42,7 @@ const QImage& ImageView::canvas() const
     return canvas_;
 }
 
-void ImageView::showPainted(const QRegion& painted)
+void ImageView::showPainted(const QRect& painted)
 {
     // Reduced smoothly, a part comes out a shade different on the screen from
     // the same part of the whole: then the whole is shown again.
@@ -50,11 +50,8 @@ void ImageView::showPainted(const QRegion& painted)
         update();
         return;
     }
-    // One rectangle around the parts: copying a little more costs less than
-    // copying many small pieces.
-    const QRect around = painted.boundingRect();
-    const QRectF scaled(QPointF(around.topLeft()) * zoom_, QSizeF(around.size()) * zoom_);
-    update(zoom_ == 1 ? around : scaled.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRectF scaled(QPointF(painted.topLeft()) * zoom_, QSizeF(painted.size()) * zoom_);
+    update(zoom_ == 1 ? painted : scaled.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void ImageView::paintEvent(QPaintEvent*)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -30,7 +29,7 @@ public:
     // Shows again the part of the canvas inside `painted` (in the picture's
     // pixels), when only that part changed and no marks are drawn over it:
     // the rest of the screen's copy stays. (Reduced, the whole is shown.)
-    void showPainted(const QRegion& painted);
+    void showPainted(const QRect& painted);
 
     // Marks drawn over the canvas on the screen only; an empty function
     // shows the canvas alone.
