@@ -164,13 +164,13 @@ void PaintPath(QPainter& painter, const std::vector<int>& path, int vertexCount,
 
 } // namespace
 
-void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool questionOpen, int picked,
+void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool nextStepHidden, int picked,
                        QSize pictureSize, const std::vector<int>& path)
 {
     const GraphState& graph = history.state();
     const int step = history.step();
     if (hints)
-        PaintGraphHints(painter, graph, step > 0 ? &history.outcomeAt(step) : nullptr, pictureSize, !questionOpen);
+        PaintGraphHints(painter, graph, step > 0 ? &history.outcomeAt(step) : nullptr, pictureSize, !nextStepHidden);
     if (!path.empty())
         PaintPath(painter, path, graph.VertexCount, pictureSize);
     if (picked < 1 || picked > graph.VertexCount)

@@ -31,8 +31,9 @@ void PaintStepBack(QImage& canvas, const StepHistory& history);
 void PaintMoment(QImage& canvas, const StepHistory& history);
 
 // What the screen draws over the graph picture: the hints of the history's
-// current moment, when shown (without what would answer an open question),
+// current moment, when shown (without what would tell the next step, while
+// that is hidden),
 // the vertex picked in edge mode (0: none), and a shortest path (source
 // first; none when empty).
-void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool questionOpen, int picked,
+void PaintPictureMarks(QPainter& painter, const StepHistory& history, bool hints, bool nextStepHidden, int picked,
                        QSize pictureSize, const std::vector<int>& path = {});

@@ -198,7 +198,7 @@ TEST_F(TreeTabTest, EveryListLineSaysWhatTheMomentSays)
         const GraphState& graph = window->lesson().graph();
         QStringList current;
         for (int v = 1; v <= graph.VertexCount; ++v)
-            current << StepWording::adjacencyList(graph, v, !window->prediction().questionOpen());
+            current << StepWording::adjacencyList(graph, v, !window->prediction().nextStepHidden());
         EXPECT_EQ(lists.lists(), current) << when << " at step " << window->lesson().step();
     };
     load(SquareAndPair);

@@ -53,7 +53,11 @@ public:
     }
 };
 
-TEST_F(TrustTest, NothingOnScreenGivesTheAnswerOfAnOpenQuestion)
+// In the mode every step is a question, asked now or at the next press: the
+// marks that tell what the next step will do stay hidden while a question is
+// open, and also between a verdict and the next question, where they would
+// answer it before it is asked. They return with the mode switched off.
+TEST_F(TrustTest, NothingOnScreenTellsTheNextStepInTheMode)
 {
     window->actions().showHints->setChecked(true);
     load(Skipping);
@@ -62,21 +66,33 @@ TEST_F(TrustTest, NothingOnScreenGivesTheAnswerOfAnOpenQuestion)
     const QStringList variables = window->panel().algorithm()->lblVariables->text().split('\n');
     const QPoint five = VertexPosition(5, 5, window->form().im->size());
     const QPoint insideDisk = five + QPoint(7, 0); // beside the number, inside the hollow mark
-    ASSERT_EQ(window->form().im->shownImage().pixelColor(insideDisk), QColor(Qt::white)) << "hollow while no question";
+    const auto expectHidden = [&](const std::string& when) {
+        const QString neighbours = window->panel().lblNeighbours->text();
+        for (const char* mark : {"новая", "посещена", "в очереди", "→"})
+            EXPECT_FALSE(neighbours.contains(QString::fromUtf8(mark))) << when << ": " << neighbours.toStdString();
+        EXPECT_FALSE(neighbours.isEmpty()) << when << ": the list order stays";
+        if (!window->lesson().graph().Visited[5])
+            EXPECT_EQ(window->form().im->shownImage().pixelColor(insideDisk), LevelColor(0))
+                << when << ": no unvisited mark";
+    };
+    ASSERT_EQ(window->form().im->shownImage().pixelColor(insideDisk), QColor(Qt::white)) << "hollow outside the mode";
+    ASSERT_TRUE(window->panel().lblNeighbours->text().contains("5 — новая")) << "marked outside the mode";
 
     window->actions().predict->setChecked(true);
+    expectHidden("the mode on, no question yet");
     click(window->form().btnStep);
     ASSERT_TRUE(window->prediction().questionOpen());
-    const QString neighbours = window->panel().lblNeighbours->text();
-    for (const char* mark : {"новая", "посещена", "в очереди", "→"})
-        EXPECT_FALSE(neighbours.contains(QString::fromUtf8(mark))) << neighbours.toStdString();
-    EXPECT_TRUE(neighbours.endsWith("1\n1\n3\n4\n5")) << "the list order stays";
-    EXPECT_EQ(window->form().im->shownImage().pixelColor(insideDisk), LevelColor(0)) << "no unvisited mark";
+    expectHidden("a question open");
+    EXPECT_TRUE(window->panel().lblNeighbours->text().endsWith("1\n1\n3\n4\n5"));
     EXPECT_EQ(window->panel().algorithm()->lblVariables->text().split('\n'), variables) << "the state before the step";
 
     answer("5");
     answer("2");
-    EXPECT_EQ(step(), 6);
+    ASSERT_EQ(step(), 6);
+    ASSERT_FALSE(window->prediction().questionOpen());
+    expectHidden("after the verdict, before the next question"); // 2 leaves the queue next
+
+    window->actions().predict->setChecked(false);
     EXPECT_TRUE(window->panel().lblNeighbours->text().contains("посещена")) << "the marks return";
 }
 

@@ -37,7 +37,7 @@ QImage ExportCommands::picture(bool withStrip) const
     PaintMoment(graph, lesson_.history());
     {
         QPainter painter(&graph);
-        PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.questionOpen(),
+        PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.nextStepHidden(),
                           options_.edgeMode() ? options_.picked() : 0, PictureSize);
     }
     if (!withStrip)

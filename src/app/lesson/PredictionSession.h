@@ -59,6 +59,10 @@ public:
     void step(bool byStudent);
 
     bool questionOpen() const { return pending_.has_value(); }
+    // In the mode every step is a question, asked now or at the next press,
+    // so nothing on screen may tell what the next step will do: not while a
+    // question is open, nor between a verdict and the next question.
+    bool nextStepHidden() const { return enabled_; }
     const std::optional<Pending>& pending() const { return pending_; }
     const std::optional<Verdict>& verdict() const { return verdict_; }
     Hint hint() const { return hint_; }

@@ -98,7 +98,7 @@ void AdjacencyView::render(bool reword)
     // there a step costs nothing, and no line holds an earlier moment. The
     // tab, when opened, words them afresh.
     const bool inSight = isVisibleTo(window());
-    const bool marked = !prediction_.questionOpen();
+    const bool marked = !prediction_.nextStepHidden();
     for (int v = 1; v <= int(listLines_.size()); ++v) {
         WrappedText* line = listLines_[v - 1];
         if (!inSight) {

@@ -222,7 +222,7 @@ void ExplanationPanel::showMoment()
     else
         lblWhat->showText(StepWording::sentence(history.outcomeAt(step), state));
 
-    const QString neighbours = StepWording::neighbourList(state, !prediction_.questionOpen());
+    const QString neighbours = StepWording::neighbourList(state, !prediction_.nextStepHidden());
     lblNeighbours->showText(neighbours);
     lblNeighbours->setVisible(!neighbours.isEmpty());
 
@@ -285,7 +285,7 @@ void ExplanationPanel::showPath()
 
 void ExplanationPanel::showQuestion()
 {
-    showMoment(); // the box, and the neighbour marks that come and go with a question
+    showMoment(); // the box, and the neighbour marks that come and go with the mode
     // The mode just switched on, or a question just asked, is read here,
     // whatever tab was open.
     const bool open = prediction_.questionOpen();

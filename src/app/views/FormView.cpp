@@ -322,7 +322,7 @@ void FormView::showInterval(int milliseconds)
 
 void FormView::paintPictureMarks(QPainter& painter)
 {
-    PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.questionOpen(),
+    PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.nextStepHidden(),
                       options_.edgeMode() ? options_.picked() : 0, PictureSize,
                       TreePathTo(lesson_.graph(), options_.pathTarget()));
 }
