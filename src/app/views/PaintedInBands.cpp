@@ -29,7 +29,11 @@ public:
         // Rows per band, fewer than 96 pixels at the screen's ratio.
         const int rows = int(95 / ratio);
         const QRect whole = option->rect;
-        if (control != CC_ScrollBar || whole.height() <= rows || ratio != std::floor(ratio)) {
+        // A bar with nothing to scroll is painted when shown and then left
+        // alone: in one piece it costs less.
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        const bool still = bar && bar->minimum == bar->maximum;
+        if (control != CC_ScrollBar || still || whole.height() <= rows || ratio != std::floor(ratio)) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
