@@ -334,6 +334,26 @@ TEST_F(PanelTest, LegendShowsTheLevelsInUse)
     window->close();
 }
 
+// In prediction mode the picture leaves unvisited vertices unmarked: the
+// legend must not tell the student that hollow vertices are the ones not
+// found, or a picture with none would read as all found.
+TEST_F(PanelTest, TheLegendSpeaksOfHollowVerticesOnlyWhileTheyAreDrawn)
+{
+    window->actions().showHints->setChecked(true);
+    load("3 1 2");
+    click(window->form().btnStep); // 3 is not found yet
+    panel().tabs->setCurrentIndex(panel().tabs->count() - 1);
+    const auto words = [&] { return panel().legend()->closingText(); };
+    EXPECT_TRUE(words().contains("полые")) << words().toStdString();
+    window->actions().predict->setChecked(true);
+    EXPECT_FALSE(words().contains("полые")) << words().toStdString();
+    EXPECT_TRUE(words().contains("не выделены")) << words().toStdString();
+    window->actions().predict->setChecked(false);
+    EXPECT_TRUE(words().contains("полые")) << words().toStdString();
+    window->actions().showHints->setChecked(false);
+    EXPECT_FALSE(words().contains("вершин")) << "no hints, no word of them";
+}
+
 TEST_F(PanelTest, MarksAreDrawnOverThePicturesAndLeaveTheCanvasesAlone)
 {
     load(SkippingGraph);

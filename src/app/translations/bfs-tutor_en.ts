@@ -545,6 +545,10 @@ Graph diameter: %1</translation>
         <source>ещё не пройдена: цвет как у уровня 0</source>
         <translation>not reached yet: coloured like level 0</translation>
     </message>
+    <message>
+        <source>Полоса под рисунком — очередь: голова слева, хвост справа. Число у вершины — её расстояние от источника; выделенное ребро — ребро последнего шага. При проверке себя ненайденные вершины не выделены.</source>
+        <translation>The strip under the picture is the queue: head on the left, tail on the right. The number by a vertex is its distance from the source; the highlighted edge is the last step&apos;s edge. While testing yourself, vertices not found yet are not marked.</translation>
+    </message>
 </context>
 <context>
     <name>MainActions</name>

@@ -313,7 +313,7 @@ void ExplanationPanel::renderTab(int index)
             if (state.Visited[v])
                 levels.insert(state.Level[v]);
         legend()->showLevels(levels);
-        legend()->showHints(options_.hintsShown());
+        legend()->showHints(options_.hintsShown(), !prediction_.nextStepHidden());
     }
 }
 

@@ -29,11 +29,25 @@ void LegendView::showLevels(std::set<int> levels)
     update();
 }
 
-void LegendView::showHints(bool on)
+void LegendView::showHints(bool on, bool unvisitedMarked)
 {
     hints_ = on;
+    unvisitedMarked_ = unvisitedMarked;
     updateGeometry();
     update();
+}
+
+QString LegendView::closingText() const
+{
+    if (!hints_)
+        return tr("Полоса под рисунком — очередь: голова слева, хвост справа.");
+    if (!unvisitedMarked_)
+        return tr("Полоса под рисунком — очередь: голова слева, хвост справа. "
+                  "Число у вершины — её расстояние от источника; выделенное ребро — "
+                  "ребро последнего шага. При проверке себя ненайденные вершины не выделены.");
+    return tr("Полоса под рисунком — очередь: голова слева, хвост справа. "
+              "Число у вершины — её расстояние от источника; выделенное ребро — "
+              "ребро последнего шага; полые вершины ещё не найдены.");
 }
 
 int LegendView::levelRows() const
@@ -121,9 +135,5 @@ void LegendView::paintEvent(QPaintEvent*)
         y += Row;
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(4, y, width() - 8, 3 * Row), Qt::AlignLeft | Qt::TextWordWrap,
-                     hints_ ? tr("Полоса под рисунком — очередь: голова слева, хвост справа. "
-                                 "Число у вершины — её расстояние от источника; выделенное ребро — "
-                                 "ребро последнего шага; полые вершины ещё не найдены.")
-                            : tr("Полоса под рисунком — очередь: голова слева, хвост справа."));
+    painter.drawText(QRect(4, y, width() - 8, 3 * Row), Qt::AlignLeft | Qt::TextWordWrap, closingText());
 }

@@ -13,8 +13,12 @@ public:
     explicit LegendView(QWidget* parent = nullptr);
 
     void showLevels(std::set<int> levels);
-    void showHints(bool on);
+    // The hints' marks, when on; the hollow unvisited vertices among them
+    // only when `unvisitedMarked` (they are not drawn in prediction mode).
+    void showHints(bool on, bool unvisitedMarked);
     QSize sizeHint() const override;
+    // The words under the marks: the queue strip, and the hints when on.
+    QString closingText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,4 +28,5 @@ private:
 
     std::set<int> levels_{0};
     bool hints_ = false;
+    bool unvisitedMarked_ = true;
 };
