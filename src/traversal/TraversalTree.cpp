@@ -46,9 +46,11 @@ TraversalTree TreeOf(const GraphState& graph)
                 row.push_back({v, level, ParentOf(graph, v), 1});
         if (row.empty())
             break;
-        std::ranges::sort(row, {}, [&](const TreeVertex& t) {
+        // (The plain algorithms: the WebAssembly build's library has no ranges.)
+        const auto place = [&](const TreeVertex& t) {
             return std::pair(order[t.Parent], SlotOf(graph, t.Parent, t.Vertex));
-        });
+        };
+        std::sort(row.begin(), row.end(), [&](const TreeVertex& a, const TreeVertex& b) { return place(a) < place(b); });
         for (int i = 0; i < int(row.size()); ++i)
             order[row[std::size_t(i)].Vertex] = i;
         tree.Rows.push_back(std::move(row));
@@ -68,7 +70,7 @@ TraversalTree TreeOf(const GraphState& graph)
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[u][slot] > 0; ++slot) {
             const TEdge edge{u, graph.Adjacency[u][slot]};
             if (edge.V > u && Reached(graph, u) && Reached(graph, edge.V) && !graph.TreeEdge[u][edge.V]
-                && std::ranges::find(tree.OtherEdges, edge) == tree.OtherEdges.end())
+                && std::find(tree.OtherEdges.begin(), tree.OtherEdges.end(), edge) == tree.OtherEdges.end())
                 tree.OtherEdges.push_back(edge);
         }
     return tree;
@@ -81,6 +83,6 @@ std::vector<int> TreePathTo(const GraphState& graph, int vertex)
         return path;
     for (int v = vertex; v != 0 && int(path.size()) <= MaxVertices; v = v == graph.StartVertex ? 0 : ParentOf(graph, v))
         path.push_back(v);
-    std::ranges::reverse(path);
+    std::reverse(path.begin(), path.end());
     return path;
 }

@@ -324,6 +324,10 @@ TEST(GraphFileTest, OnlyOrdinaryFilesAreRead)
 #ifdef _WIN32
     // Device names open a device in any folder.
     const std::vector<fs::path> notFiles = {"NUL", "CON", folder.path() / "nul.txt", folder.path() / "CON"};
+#elif defined(__EMSCRIPTEN__)
+    // node's file layer, under the WebAssembly build's tests, reports a
+    // named pipe as an ordinary file; a browser has neither.
+    const std::vector<fs::path> notFiles = {"/dev/zero", "/dev/null"};
 #else
     const fs::path pipe = folder.path() / "pipe.txt";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

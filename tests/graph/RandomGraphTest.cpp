@@ -249,7 +249,7 @@ TEST(RandomGraphTest, MissingFolderGivesAClearError)
     }
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 // A write that fails half-way, as on a full disk: the file-size limit makes
 // the system refuse bytes past the first few, even for root.
 class FileSizeLimit {
@@ -289,7 +289,7 @@ TEST(RandomGraphTest, FailedWriteLeavesNothingBehind)
     }
     EXPECT_TRUE(folder.names().empty());
 }
-#endif // Windows has no file-size limit to make a write fail half-way
+#endif // Windows has no file-size limit to make a write fail half-way, and node ignores it
 
 // A numbered random graph is the same on every machine and every build: the
 // edges below were worked out apart from this program, by a separate

@@ -158,7 +158,7 @@ std::vector<int> Distances(int vertexCount, const std::vector<TEdge>& edges, int
 
 bool Joined(const std::vector<TEdge>& edges, int u, int v)
 {
-    return std::ranges::any_of(edges, [&](const TEdge& e) { return (e.U == u && e.V == v) || (e.U == v && e.V == u); });
+    return std::any_of(edges.begin(), edges.end(), [&](const TEdge& e) { return (e.U == u && e.V == v) || (e.U == v && e.V == u); });
 }
 
 // Over random graphs, at every moment of every traversal: each path runs
