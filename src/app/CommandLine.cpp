@@ -1,18 +1,8 @@
 #include "CommandLine.h"
 
 #include "FilePaths.h"
-#include "PlatformFiles.h"
-
-#include "ErrorWording.h"
-#include "GraphFile.h"
-#include "IoError.h"
-#include "DocumentCommands.h"
-#include "Protocol.h"
-#include "Worksheet.h"
-#include "WorksheetPdf.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 #include <algorithm>
 
@@ -51,20 +41,23 @@ std::optional<RandomGraphId> CommandLineWords::randomGraph(const QString& text, 
                     .arg(text);
         return std::nullopt;
     }
-    const auto vertexCount = VertexCountFromText(parts[0].toStdString());
-    const auto density = DensityFromText(parts[1].toStdString());
-    const auto number = GraphNumberFromText(parts[2].toStdString());
-    if (!vertexCount)
+    GraphIdPart bad = GraphIdPart::Number;
+    if (const auto id = RandomGraphIdFromText(parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString(), bad))
+        return id;
+    switch (bad) {
+    case GraphIdPart::VertexCount:
         error = tr("В --random неверно количество вершин «%1»: нужно от %2 до %3.")
                     .arg(parts[0])
                     .arg(MinRandomVertices)
                     .arg(MaxVertices);
-    else if (!density)
+        break;
+    case GraphIdPart::Density:
         error = tr("В --random неверна плотность «%1»: нужно от 0 до %2.").arg(parts[1]).arg(MaxDensity);
-    else if (!number)
+        break;
+    case GraphIdPart::Number:
         error = tr("В --random неверен номер графа «%1»: нужно целое от 0 до %2.").arg(parts[2]).arg(MaxGraphNumber);
-    else
-        return RandomGraphId{*vertexCount, *density, *number};
+        break;
+    }
     return std::nullopt;
 }
 
@@ -147,108 +140,10 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     line.fileBytes = line.file.isEmpty() ? QByteArray() : RawArgument(arguments, raw, line.file);
     line.protocolFileBytes =
         line.protocolFile.isEmpty() ? QByteArray() : RawArgument(arguments, raw, line.protocolFile, QStringLiteral("--protocol="));
+    line.worksheetFileBytes = line.worksheetFile.isEmpty()
+                                  ? QByteArray()
+                                  : RawArgument(arguments, raw, line.worksheetFile, QStringLiteral("--worksheet="));
     if (!line.language.isEmpty() && line.language != QLatin1String("ru") && line.language != QLatin1String("en"))
         line.error = tr("Неизвестный язык «%1»: можно ru или en.").arg(line.language);
     return line;
-}
-
-namespace {
-
-void WriteOrThrow(const char* data, std::size_t size, std::FILE* out, const char* what)
-{
-    if (std::fwrite(data, 1, size, out) != size || std::fflush(out) != 0)
-        throw IoError(DiskWriteError, what);
-}
-
-int Report(const IoError& error, std::FILE* err)
-{
-    std::fprintf(err, "%s.\n", qUtf8Printable(ErrorWording::text(error)));
-    return error.code();
-}
-
-} // namespace
-
-int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err)
-{
-    try {
-        WriteOrThrow(text.constData(), std::size_t(text.size()), out,
-                     QT_TRANSLATE_NOOP("IoError", "не удалось записать на стандартный вывод"));
-        return 0;
-    } catch (const IoError& error) {
-        return Report(error, err);
-    }
-}
-
-namespace {
-
-int WriteProtocolOf(const std::filesystem::path& file, const std::string& shownName, const RandomGraphId* randomGraph,
-                    std::FILE* out, std::FILE* err)
-{
-    try {
-        GraphState graph;
-        LoadGraph(graph, file, shownName);
-        BuildAdjacency(graph);
-        StepHistory history;
-        history.reset(graph);
-        const std::string csv = FormatProtocol(history, nullptr, ProtocolForm::Standard, randomGraph);
-        WriteOrThrow(csv.data(), csv.size(), out, QT_TRANSLATE_NOOP("IoError", "не удалось записать протокол"));
-        return 0;
-    } catch (const IoError& error) {
-        return Report(error, err);
-    }
-}
-
-} // namespace
-
-int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err)
-{
-    // Named as it was given: the user may not know what folder it meant.
-    return WriteProtocolOf(FilePathOfEncoded(file), file.toStdString(), nullptr, out, err);
-}
-
-int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err)
-{
-    std::filesystem::path file;
-    try {
-        file = GenerateNumberedGraphFile(".", graph);
-    } catch (const IoError& error) {
-        return Report(error, err);
-    }
-    return WriteProtocolOf(file, NameForMessages(file.filename()), &graph, out, err);
-}
-
-int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
-{
-    try {
-        std::filesystem::path file;
-        std::string shown;
-        if (line.randomGraph) {
-            file = GenerateNumberedGraphFile(".", *line.randomGraph);
-            shown = NameForMessages(file.filename());
-        } else {
-            file = FilePathOfEncoded(line.fileBytes);
-            shown = line.fileBytes.toStdString();
-        }
-        GraphState graph;
-        LoadGraph(graph, file, shown);
-        BuildAdjacency(graph);
-        std::string bad;
-        const auto sources = SourcesFromText(line.sources.toStdString(), graph.VertexCount, bad);
-        if (!sources) {
-            std::fprintf(err, "%s\n",
-                         qUtf8Printable(CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
-                                        .arg(QString::fromStdString(bad))
-                                        .arg(graph.VertexCount)));
-            return 64;
-        }
-        StepHistory history;
-        history.reset(graph);
-        const QByteArray pdf = WorksheetPdf::write(
-            {history, ShownName(file.filename()), *sources,
-             line.randomGraph});
-        SaveAtomically(line.worksheetFile, pdf);
-        return 0;
-    } catch (const IoError& error) {
-        return Report(error, err);
-    }
 }

@@ -7,7 +7,6 @@
 
 #include "RandomGraph.h"
 
-#include <cstdio>
 #include <optional>
 
 // What the program was asked on its command line:
@@ -26,6 +25,7 @@ struct CommandLine {
     std::optional<RandomGraphId> randomGraph;
     bool protocol = false; // the protocol is asked for, of a file or a random graph
     QString worksheetFile; // where the worksheet goes, when one is asked for
+    QByteArray worksheetFileBytes; // the same, byte for byte
     QString sources;       // --sources as given; checked against the graph
     // The two names as they were given, byte for byte: a name that is not
     // valid in the locale's encoding still opens.
@@ -46,21 +46,7 @@ public:
     static CommandLine parse(const QStringList& arguments, const QList<QByteArray>& raw = {});
     // Whether `option` ("--name") is among the arguments, alone or with "=value".
     static bool asksFor(const QStringList& arguments, const QString& option);
-    // The graph of --random's value, or nothing and why in `error`.
+    // The graph of --random's value, or nothing and why in `error`: three
+    // parts in decimal digits.
     static std::optional<RandomGraphId> randomGraph(const QString& text, QString& error);
 };
-
-// Writes the text to `out`. When it cannot (a full or closed output),
-// writes why to `err` and returns the error's code; else 0.
-int WriteAll(const QByteArray& text, std::FILE* out, std::FILE* err);
-
-// Loads the file and writes the protocol of its whole run to `out`. On an
-// error, writes the message to `err` and returns the error's code; else 0.
-int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err);
-// The same for a numbered random graph, first written to the next free
-// randomK.txt in the current folder.
-int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err);
-
-// Writes the worksheet the command line asks for. On an error, writes the
-// message to `err` and returns its code (64 for bad sources); else 0.
-int WriteWorksheetFile(const CommandLine& line, std::FILE* err);

@@ -77,3 +77,13 @@ IntegerFault IntegerFaultOf(std::string_view text)
         return IntegerFault::NotANumber;
     return negative ? IntegerFault::TooSmall : IntegerFault::TooLarge;
 }
+
+std::optional<long long> DecimalDigits(std::string_view text)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    long long value = 0;
+    for (const char digit : text)
+        value = value * 10 + (digit - '0');
+    return value;
+}

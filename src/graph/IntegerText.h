@@ -17,3 +17,8 @@ enum class IntegerFault { None, NotANumber, TooLarge, TooSmall };
 // too large or too small; anything else is not a number at all. Text that
 // converts has no fault.
 IntegerFault IntegerFaultOf(std::string_view text);
+
+// A number as the command line and the numbered graphs write it: decimal
+// digits only (leading zeros allowed; no sign, blank or hexadecimal), at
+// most ten of them.
+std::optional<long long> DecimalDigits(std::string_view text);

@@ -117,3 +117,11 @@ IoError NotARegularFileError(const std::string& fileName)
                                          "только из обычного файла"),
             {PrintableText(fileName)}};
 }
+
+IoError NotARegularOutputError(const std::string& fileName)
+{
+    return {AccessDenied,
+            QT_TRANSLATE_NOOP("IoError", "\"%1\" — не обычный файл (канал, устройство или сокет): программа "
+                                         "записывает только в обычные файлы, а его оставляет как есть"),
+            {PrintableText(fileName)}};
+}

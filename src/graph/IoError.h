@@ -75,3 +75,6 @@ std::optional<IoError> SaveFailure(const SaveFacts& facts);
 // The error for a name that is a pipe, a device or a socket: only ordinary
 // files hold graphs, and reading anything else could wait for ever.
 IoError NotARegularFileError(const std::string& fileName);
+// The same for an output: the program writes only into ordinary files, and
+// never replaces a device or a pipe with one.
+IoError NotARegularOutputError(const std::string& fileName);

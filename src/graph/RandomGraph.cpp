@@ -96,13 +96,38 @@ std::uint32_t PortableIndex(RandomEngine& random, std::uint32_t count)
 
 std::optional<std::uint32_t> GraphNumberFromText(std::string_view text)
 {
-    // Digits only, like the generator's other fields but wider than an int.
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    const std::optional<long long> value = DecimalDigits(text);
+    if (!value || *value > MaxGraphNumber)
         return std::nullopt;
-    const long long value = std::stoll(std::string(text));
-    if (value > MaxGraphNumber)
-        return std::nullopt;
-    return std::uint32_t(value);
+    return std::uint32_t(*value);
+}
+
+std::optional<RandomGraphId> RandomGraphIdFromText(std::string_view vertexCount, std::string_view density,
+                                                   std::string_view number, GraphIdPart& bad)
+{
+    const auto decimal = [](std::string_view text, int low, int high) -> std::optional<int> {
+        const std::optional<long long> value = DecimalDigits(text);
+        return value && *value >= low && *value <= high ? std::optional<int>(int(*value)) : std::nullopt;
+    };
+    const std::optional<int> count = decimal(vertexCount, MinRandomVertices, MaxVertices);
+    const std::optional<int> percent = decimal(density, 0, MaxDensity);
+    const std::optional<std::uint32_t> id = GraphNumberFromText(number);
+    if (!count)
+        bad = GraphIdPart::VertexCount;
+    else if (!percent)
+        bad = GraphIdPart::Density;
+    else if (!id)
+        bad = GraphIdPart::Number;
+    else
+        return RandomGraphId{*count, *percent, *id};
+    return std::nullopt;
+}
+
+std::string NumberedGraphText(const RandomGraphId& graph)
+{
+    RandomEngine engine = EngineForGraphNumber(graph.Number);
+    const auto edges = DrawRandomEdges(graph.VertexCount, EdgeCountForDensity(graph.VertexCount, graph.Density), engine);
+    return FormatGraphText(graph.VertexCount, edges);
 }
 
 RandomEngine EngineForGraphNumber(std::uint32_t number)
@@ -147,6 +172,5 @@ std::filesystem::path GenerateRandomGraphFile(const std::filesystem::path& folde
 
 std::filesystem::path GenerateNumberedGraphFile(const std::filesystem::path& folder, const RandomGraphId& graph)
 {
-    RandomEngine engine = EngineForGraphNumber(graph.Number);
-    return GenerateRandomGraphFile(folder, graph.VertexCount, graph.Density, engine);
+    return WriteNumberedGraphFile(folder, NumberedGraphText(graph));
 }

@@ -52,6 +52,15 @@ struct RandomGraphId {
     bool operator==(const RandomGraphId&) const = default;
 };
 std::optional<std::uint32_t> GraphNumberFromText(std::string_view text);
+
+// A numbered graph's three parts as a teacher writes them down: decimal
+// digits only (no sign, blank or hexadecimal), each within its range. On a
+// bad part, nothing, and which part it was in `bad`.
+enum class GraphIdPart { VertexCount, Density, Number };
+std::optional<RandomGraphId> RandomGraphIdFromText(std::string_view vertexCount, std::string_view density,
+                                                   std::string_view number, GraphIdPart& bad);
+// The file text of a numbered graph, as GenerateNumberedGraphFile writes it.
+std::string NumberedGraphText(const RandomGraphId& graph);
 RandomEngine EngineForGraphNumber(std::uint32_t number);
 
 std::string RandomFileName(long long number);

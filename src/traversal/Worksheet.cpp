@@ -40,13 +40,14 @@ std::optional<std::vector<int>> SourcesFromText(const std::string& text, int ver
     for (;;) {
         const std::size_t comma = text.find(',', start);
         const std::string entry = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const std::optional<int> vertex = ParseInteger(entry);
+        // Decimal digits only, as every number on the command line.
+        const std::optional<long long> vertex = DecimalDigits(entry);
         if (entry.empty() || !vertex || *vertex < 1 || *vertex > vertexCount
             || std::find(sources.begin(), sources.end(), *vertex) != sources.end()) {
             bad = entry;
             return std::nullopt;
         }
-        sources.push_back(*vertex);
+        sources.push_back(int(*vertex));
         if (comma == std::string::npos)
             return sources;
         start = comma + 1;

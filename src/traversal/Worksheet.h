@@ -39,6 +39,6 @@ WorksheetKey MakeWorksheetKey(const StepHistory& history, const std::vector<int>
 // and the queue after each of its steps.
 TraversalKey TraversalSoFar(const StepHistory& history, int source);
 
-// "1,3": distinct vertices from 1 to vertexCount. On a bad list, nothing and
+// "1,3": distinct vertices from 1 to vertexCount, in decimal digits only. On a bad list, nothing and
 // the bad entry in `bad` (empty for an empty entry).
 std::optional<std::vector<int>> SourcesFromText(const std::string& text, int vertexCount, std::string& bad);

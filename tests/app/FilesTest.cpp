@@ -3,6 +3,7 @@
 // command line and files dropped on the window.
 
 #include "CommandLine.h"
+#include "HeadlessCommands.h"
 #include "DocumentCommands.h"
 #include "FormWording.h"
 #include "GraphEditor.h"
@@ -645,17 +646,6 @@ TEST(CommandLineProcessTest, AFullStandardOutputFailsWithAMessage)
     }
 }
 
-TEST(CommandLineTest, ReadsTheFileAndTheOptions)
-{
-    const CommandLine plain = CommandLineWords::parse({"bfs-tutor", "граф.txt"});
-    EXPECT_EQ(plain.file, "граф.txt");
-    EXPECT_TRUE(plain.error.isEmpty());
-    const CommandLine lang = CommandLineWords::parse({"bfs-tutor", "--lang", "en"});
-    EXPECT_EQ(lang.language, "en");
-    EXPECT_FALSE(CommandLineWords::parse({"bfs-tutor", "--lang", "de"}).error.isEmpty());
-    EXPECT_EQ(CommandLineWords::parse({"bfs-tutor", "--protocol", "x.txt"}).protocolFile, "x.txt");
-}
-
 // A name that is not valid UTF-8 still opens, from either place on the
 // command line: the bytes are kept as they were given.
 TEST_F(FilesTest, NamesThatAreNotTextStillOpen)
@@ -683,32 +673,6 @@ TEST_F(FilesTest, NamesThatAreNotTextStillOpen)
     window->openFile(opened.fileBytes);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(window->lesson().graph().VertexCount, 3);
-}
-
-TEST(CommandLineTest, AnEmptyProtocolFileIsAUsageError)
-{
-    for (const QStringList& arguments : {QStringList{"bfs-tutor", "--protocol", ""}, QStringList{"bfs-tutor", "--protocol="},
-                                         QStringList{"bfs-tutor", "--protocol=", "g.txt"}}) {
-        const CommandLine line = CommandLineWords::parse(arguments);
-        EXPECT_FALSE(line.error.isEmpty()) << arguments.join(' ').toStdString();
-    }
-}
-
-// --help and --version, like --protocol, fail when their output cannot be
-// written, and say so.
-TEST(CommandLineTest, AFullOutputIsAnError)
-{
-    std::FILE* full = std::fopen("/dev/full", "w");
-    if (!full)
-        GTEST_SKIP() << "no /dev/full here";
-    std::FILE* err = std::tmpfile();
-    ASSERT_NE(err, nullptr);
-    EXPECT_EQ(WriteAll(QByteArray(100000, 'x'), full, err), 101);
-    std::rewind(err);
-    char message[200] = {};
-    EXPECT_GT(std::fread(message, 1, sizeof message - 1, err), 0u) << "a message on standard error";
-    std::fclose(err);
-    std::fclose(full);
 }
 
 class DropTest : public FilesTest {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include "PlatformSupport.h"
+#include "TempFolder.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -50,26 +51,6 @@ GraphState UsedGraph()
     return graph;
 }
 
-class TempFolder {
-public:
-    TempFolder()
-        : path_(fs::temp_directory_path() / ("graphfile-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)))
-    {
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-    fs::path write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-        return path_ / name;
-    }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
 
 struct ValidCase {
     std::string file;
@@ -160,7 +141,7 @@ class RejectedFileTest : public testing::TestWithParam<RejectedCase> {};
 TEST_P(RejectedFileTest, FailsWithItsCodeAndLeavesTheStateAlone)
 {
     const RejectedCase& c = GetParam();
-    TempFolder folder;
+    TempFolder folder("graphfile");
     const fs::path file = folder.write("graph.txt", c.bytes);
     GraphState graph = UsedGraph();
     const GraphState before = graph;
@@ -297,7 +278,7 @@ TEST(GraphFileTest, TwentyNeighboursStillLoad)
 
 TEST(GraphFileTest, OpenFailuresCarryTheSystemCode)
 {
-    TempFolder folder;
+    TempFolder folder("graphfile");
     GraphState graph = UsedGraph();
     const GraphState before = graph;
     std::string form;
@@ -320,7 +301,7 @@ TEST(GraphFileTest, OpenFailuresCarryTheSystemCode)
 
 TEST(GraphFileTest, OnlyOrdinaryFilesAreRead)
 {
-    TempFolder folder;
+    TempFolder folder("graphfile");
 #ifdef _WIN32
     // Device names open a device in any folder.
     const std::vector<fs::path> notFiles = {"NUL", "CON", folder.path() / "nul.txt", folder.path() / "CON"};
@@ -356,7 +337,7 @@ TEST(GraphFileTest, OnlyOrdinaryFilesAreRead)
 
 TEST(GraphFileTest, NamesInMessagesShowTheirInvisibleBytes)
 {
-    TempFolder folder;
+    TempFolder folder("graphfile");
     try {
         GraphState graph;
         LoadGraph(graph, folder.path() / "g\x01\xFF.txt");
@@ -374,7 +355,7 @@ TEST(GraphFileTest, UnreadableFileIsAccessDenied)
         GTEST_SKIP() << "root reads any file, so permissions cannot be taken away here";
     if (OnWindows)
         GTEST_SKIP() << "the standard library's permissions only mark a file read-only on Windows";
-    TempFolder folder;
+    TempFolder folder("graphfile");
     const fs::path file = folder.write("secret.txt", "1");
     fs::permissions(file, fs::perms::none);
     GraphState graph;
@@ -397,7 +378,7 @@ fs::path HugeFile(const TempFolder& folder, const std::string& start)
 
 TEST(GraphFileTest, HugeFilesAreRejectedAtTheirFirstFault)
 {
-    TempFolder folder;
+    TempFolder folder("graphfile");
     std::mt19937 random(7);
     std::string noise(4096, '\0');
     for (char& c : noise)

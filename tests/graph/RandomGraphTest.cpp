@@ -11,48 +11,11 @@
 #include <set>
 #include <sstream>
 #include "PlatformSupport.h"
-
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder()
-        : path_(fs::temp_directory_path() / ("random-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++)))
-    {
-        fs::create_directories(path_);
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    void touch(const std::string& name) const { std::ofstream(path_ / name) << "keep"; }
-    std::set<std::string> names() const
-    {
-        std::set<std::string> found;
-        for (const auto& entry : fs::directory_iterator(path_))
-            found.insert(entry.path().filename().string());
-        return found;
-    }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct EntryCase {
     std::string name;
@@ -151,7 +114,7 @@ TEST(RandomGraphTest, EveryPairIsEquallyLikelyInEveryPosition)
 
 TEST(RandomGraphTest, SeededRunWritesTheExpectedBytes)
 {
-    TempFolder folder;
+    TempFolder folder("random");
     RandomEngine random(42);
     RandomEngine replay(42);
     const fs::path file = GenerateRandomGraphFile(folder.path(), 6, 40, random);
@@ -161,20 +124,20 @@ TEST(RandomGraphTest, SeededRunWritesTheExpectedBytes)
     std::string expected = "6";
     for (const TEdge& edge : edges)
         expected += "\r\n" + std::to_string(edge.U) + " " + std::to_string(edge.V);
-    EXPECT_EQ(ReadAll(file), expected);
+    EXPECT_EQ(ReadWholeFile(file), expected);
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 6);
 }
 
 TEST(RandomGraphTest, DensityZeroWritesTheCountAlone)
 {
-    TempFolder folder;
+    TempFolder folder("random");
     RandomEngine random(3);
-    EXPECT_EQ(ReadAll(GenerateRandomGraphFile(folder.path(), 9, 0, random)), "9");
+    EXPECT_EQ(ReadWholeFile(GenerateRandomGraphFile(folder.path(), 9, 0, random)), "9");
 }
 
 TEST(RandomGraphTest, WrittenFileLoadsBackAsTheSameGraph)
 {
-    TempFolder folder;
+    TempFolder folder("random");
     RandomEngine random(5);
     RandomEngine replay(5);
     const fs::path file = GenerateRandomGraphFile(folder.path(), 20, 100, random);
@@ -190,18 +153,18 @@ TEST(RandomGraphTest, TakesTheFirstFreeNumber)
 {
     RandomEngine random(9);
     {
-        TempFolder folder;
+        TempFolder folder("random");
         folder.touch("random1.txt");
         folder.touch("random2.txt");
         EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 50, random).filename(), "random3.txt");
-        EXPECT_EQ(ReadAll(folder.path() / "random1.txt"), "keep");
+        EXPECT_EQ(ReadWholeFile(folder.path() / "random1.txt"), "keep");
     }
     {
-        TempFolder folder;
+        TempFolder folder("random");
         folder.touch("random2.txt");
         EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 50, random).filename(), "random1.txt");
         EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 50, random).filename(), "random3.txt");
-        EXPECT_EQ(ReadAll(folder.path() / "random2.txt"), "keep");
+        EXPECT_EQ(ReadWholeFile(folder.path() / "random2.txt"), "keep");
     }
 }
 
@@ -211,7 +174,7 @@ TEST(RandomGraphTest, NeverFollowsALinkOverAnotherFile)
     // but creating through it would write somewhere else.
     if (OnWindows)
         GTEST_SKIP() << "links need rights on Windows that a test cannot count on";
-    TempFolder folder;
+    TempFolder folder("random");
     fs::create_symlink(folder.path() / "elsewhere.txt", folder.path() / "random1.txt");
     RandomEngine random(4);
     EXPECT_EQ(GenerateRandomGraphFile(folder.path(), 3, 100, random).filename(), "random2.txt");
@@ -224,7 +187,7 @@ TEST(RandomGraphTest, UnwritableFolderGivesAClearErrorAndNoFile)
         GTEST_SKIP() << "root writes into read-only folders; the failed-write test covers the clean-up";
     if (OnWindows)
         GTEST_SKIP() << "the standard library cannot make a folder read-only on Windows";
-    TempFolder folder;
+    TempFolder folder("random");
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     RandomEngine random(1);
     try {
@@ -238,7 +201,7 @@ TEST(RandomGraphTest, UnwritableFolderGivesAClearErrorAndNoFile)
 
 TEST(RandomGraphTest, MissingFolderGivesAClearError)
 {
-    TempFolder folder;
+    TempFolder folder("random");
     RandomEngine random(1);
     try {
         GenerateRandomGraphFile(folder.path() / "gone", 5, 50, random);
@@ -252,30 +215,10 @@ TEST(RandomGraphTest, MissingFolderGivesAClearError)
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 // A write that fails half-way, as on a full disk: the file-size limit makes
 // the system refuse bytes past the first few, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(RandomGraphTest, FailedWriteLeavesNothingBehind)
 {
-    TempFolder folder;
+    TempFolder folder("random");
     RandomEngine random(8);
     {
         FileSizeLimit limit(16);
@@ -323,7 +266,7 @@ TEST_P(NumberedGraphTest, GivesTheSameEdgesEverywhere)
     }
     EXPECT_EQ(listed, c.edges);
 
-    TempFolder folder;
+    TempFolder folder("random");
     RandomEngine again = EngineForGraphNumber(c.number);
     const fs::path file = GenerateRandomGraphFile(folder.path(), c.vertexCount, c.density, again);
     GraphState written;
@@ -350,6 +293,47 @@ TEST(NumberedGraphTest, TheNumberIsDigitsUpToTheLargest32BitValue)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(GraphNumberFromText(text), expected) << "\"" << text << "\"";
+}
+
+// The three parts of a numbered graph share one spelling, decimal digits,
+// and a bad part is named.
+TEST(RandomGraphTest, NumberedGraphPartsAreDecimalDigitsOnly)
+{
+    struct Case {
+        std::string count, density, number;
+        std::optional<GraphIdPart> bad;
+    };
+    const std::vector<Case> cases = {
+        {"5", "30", "3", {}},
+        {"05", "030", "0003", {}},
+        {"20", "100", "4294967295", {}},
+        {" 5", "30", "3", GraphIdPart::VertexCount},
+        {"+5", "30", "3", GraphIdPart::VertexCount},
+        {"0x5", "30", "3", GraphIdPart::VertexCount},
+        {"1", "30", "3", GraphIdPart::VertexCount},
+        {"21", "30", "3", GraphIdPart::VertexCount},
+        {"5", "0x10", "3", GraphIdPart::Density},
+        {"5", "$10", "3", GraphIdPart::Density},
+        {"5", "101", "3", GraphIdPart::Density},
+        {"5", "-0", "3", GraphIdPart::Density},
+        {"5", "30", " 3", GraphIdPart::Number},
+        {"5", "30", "4294967296", GraphIdPart::Number},
+        {"5", "30", "", GraphIdPart::Number},
+    };
+    for (const Case& c : cases) {
+        GraphIdPart bad = GraphIdPart::Number;
+        if (c.bad == GraphIdPart::Number)
+            bad = GraphIdPart::VertexCount; // so that naming the number is seen
+        const auto id = RandomGraphIdFromText(c.count, c.density, c.number, bad);
+        const std::string shown = c.count + "," + c.density + "," + c.number;
+        EXPECT_EQ(id.has_value(), !c.bad) << shown;
+        if (c.bad)
+            EXPECT_EQ(bad, *c.bad) << shown;
+        else if (id)
+            EXPECT_EQ(NumberedGraphText(*id),
+                      ReadWholeFile(GenerateNumberedGraphFile(TempFolder("numbered").path(), *id)))
+                << shown;
+    }
 }
 
 } // namespace

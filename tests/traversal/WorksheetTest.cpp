@@ -65,13 +65,15 @@ TEST(WorksheetKeyTest, SummarizesTheWholeRunWhateverTheSources)
 TEST(WorksheetSourcesTest, DistinctVerticesOfTheGraph)
 {
     const std::vector<std::pair<std::string, std::vector<int>>> good = {
-        {"1", {1}}, {"1,3", {1, 3}}, {"5,1,2", {5, 1, 2}}};
+        {"1", {1}}, {"1,3", {1, 3}}, {"5,1,2", {5, 1, 2}}, {"0002", {2}}};
     for (const auto& [text, sources] : good) {
         std::string bad;
         EXPECT_EQ(SourcesFromText(text, 5, bad), sources) << text;
     }
     const std::vector<std::pair<std::string, std::string>> refused = {
-        {"0", "0"}, {"6", "6"}, {"1,1", "1"}, {"1,,2", ""}, {"", ""}, {"1,", ""}, {"x", "x"}, {"-1", "-1"}, {"1 2", "1 2"}};
+        {"0", "0"}, {"6", "6"}, {"1,1", "1"}, {"1,,2", ""}, {"", ""}, {"1,", ""}, {"x", "x"}, {"-1", "-1"}, {"1 2", "1 2"},
+        // One spelling of a number on the command line: decimal digits only.
+        {"+2", "+2"}, {" 2", " 2"}, {"0x2", "0x2"}, {"$2", "$2"}, {"2,+3", "+3"}, {"99999999999", "99999999999"}};
     for (const auto& [text, named] : refused) {
         std::string bad = "?";
         EXPECT_EQ(SourcesFromText(text, 5, bad), std::nullopt) << text;

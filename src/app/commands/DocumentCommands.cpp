@@ -7,57 +7,14 @@
 #include "GraphEdit.h"
 #include "IoError.h"
 #include "Lesson.h"
+#include "OutputFiles.h"
 #include "PromptWording.h"
 #include "Prompts.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <optional>
-
-namespace {
-
-// Why a save failed, in the codes and words the loader uses.
-[[noreturn]] void ThrowSaveError(const QString& path, const QString& reason)
-{
-    const QFileInfo file(path);
-    SaveFacts facts;
-    facts.fileName = ShownNameBytes(file.fileName());
-    facts.folderExists = QFileInfo(file.absolutePath()).isDir();
-    facts.fileExists = file.exists();
-    facts.fileWriteError = facts.fileExists ? WriteAccessError(path) : 0;
-    facts.folderWriteError = facts.folderExists ? WriteAccessError(file.absolutePath()) : 0;
-    if (const std::optional<IoError> cause = SaveFailure(facts))
-        throw *cause;
-    throw IoError(DiskWriteError,
-                  QT_TRANSLATE_NOOP("IoError", "не удалось записать файл \"%1\" (%2); прежний файл не изменён"),
-                  {ShownNameBytes(file.fileName()), reason.toStdString()});
-}
-
-} // namespace
-
-void SaveAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows in write() itself.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        ThrowSaveError(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        ThrowSaveError(path, file.errorString());
-}
-
-void SaveImageAtomically(const QString& path, const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    SaveAtomically(path, png);
-}
 
 QString ExamplesFolder()
 {
@@ -227,8 +184,7 @@ bool DocumentCommands::saveGraphAs()
     const QString path = askFileToSave(name, PromptWording::graphFilter(), QStringLiteral("txt")).path;
     if (path.isEmpty())
         return false;
-    const GraphText text = GraphTextOf(lesson_.graph());
-    SaveAtomically(path, QByteArray::fromStdString(FormatGraphText(text.VertexCount, text.Edges)));
+    SaveOutput(path, GraphFileBytes(lesson_.graph()));
     lesson_.markSaved(path, QFileInfo(path).fileName());
     return true;
 }

@@ -12,11 +12,6 @@ class CommandRunner;
 class Lesson;
 class QImage;
 
-// Writes the bytes to the file all at once: the old file, if any, stays whole
-// until the new one is complete. Throws an IoError that says why it failed.
-void SaveAtomically(const QString& path, const QByteArray& bytes);
-void SaveImageAtomically(const QString& path, const QImage& image);
-
 // Where the example graphs are: beside the program in a build, in share/
 // when installed.
 QString ExamplesFolder();

@@ -1,24 +1,18 @@
 #include "ExportCommands.h"
 
 #include "DocumentCommands.h"
-#include "FormGeometry.h"
 #include "FormWording.h"
-#include "GraphPicture.h"
 #include "Lesson.h"
-#include "MomentPicture.h"
-#include "PictureHints.h"
+#include "MomentImage.h"
+#include "OutputFiles.h"
 #include "PredictionSession.h"
 #include "PromptWording.h"
 #include "Protocol.h"
-#include "QueueStrip.h"
 #include "ViewOptions.h"
 #include "WorksheetPdf.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
-
-using namespace FormGeometry;
 
 ExportCommands::ExportCommands(const Lesson& lesson, const PredictionSession& prediction, const ViewOptions& options,
                                DocumentCommands& documents, qreal devicePixelRatio)
@@ -32,33 +26,12 @@ ExportCommands::ExportCommands(const Lesson& lesson, const PredictionSession& pr
 
 QImage ExportCommands::picture(bool withStrip) const
 {
-    const GraphState& state = lesson_.graph();
-    QImage graph = NewCanvas(PictureSize, devicePixelRatio_);
-    PaintMoment(graph, lesson_.history());
-    {
-        QPainter painter(&graph);
-        PaintPictureMarks(painter, lesson_.history(), options_.hintsShown(), prediction_.nextStepHidden(),
-                          options_.edgeMode() ? options_.picked() : 0, PictureSize);
-    }
-    if (!withStrip)
-        return graph;
-    QImage strip = NewCanvas(QueueStripSize, devicePixelRatio_);
-    PaintQueue(strip, state);
-    if (options_.hintsShown()) {
-        QPainter painter(&strip);
-        PaintQueueHints(painter, state, QueueStripSize, FormWording::queueHead(), FormWording::queueTail());
-    }
-    // The strip is wider than the picture; both keep their pixels, side by
-    // side in their places of the form, with the form's gap between them.
-    const QPoint stripAt(0, QueueStripTop - PictureTop);
-    const QSize size(std::max(graph.width(), strip.width()), int(stripAt.y() * devicePixelRatio_) + strip.height());
-    QImage both(size, QImage::Format_RGB32);
-    both.setDevicePixelRatio(devicePixelRatio_);
-    both.fill(Qt::white);
-    QPainter painter(&both);
-    painter.drawImage(QPoint(0, 0), graph);
-    painter.drawImage(stripAt, strip);
-    return both;
+    const PictureMarks marks{.hints = options_.hintsShown(),
+                             .nextStepHidden = prediction_.nextStepHidden(),
+                             .picked = options_.edgeMode() ? options_.picked() : 0,
+                             .headWord = FormWording::queueHead(),
+                             .tailWord = FormWording::queueTail()};
+    return MomentImage(lesson_.history(), marks, withStrip, devicePixelRatio_);
 }
 
 void ExportCommands::savePicture(bool withStrip)
@@ -67,7 +40,7 @@ void ExportCommands::savePicture(bool withStrip)
                                                   QStringLiteral("png"))
                              .path;
     if (!path.isEmpty())
-        SaveImageAtomically(path, picture(withStrip));
+        SaveOutput(path, PngBytes(picture(withStrip)));
 }
 
 void ExportCommands::copyPicture()
@@ -94,7 +67,7 @@ void ExportCommands::saveWorksheet()
                                                        PromptWording::worksheetFilter(), QStringLiteral("pdf"));
     if (target.path.isEmpty())
         return;
-    SaveAtomically(target.path, WorksheetPdf::write({history, FormWording::graphTitle(lesson_.title()), {*source},
+    SaveOutput(target.path, WorksheetPdf::write({history, FormWording::graphTitle(lesson_.title()), {*source},
                                                      lesson_.title().randomGraph}));
 }
 
@@ -112,7 +85,7 @@ void ExportCommands::saveProtocol()
     // answer the questions still to come.
     const std::optional<int> upToStep =
         prediction_.enabled() ? std::optional<int>(lesson_.history().step()) : std::nullopt;
-    SaveAtomically(target.path, QByteArray::fromStdString(FormatProtocol(lesson_.history(),
+    SaveOutput(target.path, QByteArray::fromStdString(FormatProtocol(lesson_.history(),
                                                                          withAnswers ? &answers : nullptr, form,
                                                                          randomGraph ? &*randomGraph : nullptr,
                                                                          upToStep)));

@@ -2,14 +2,6 @@
 
 #include <QFile>
 
-#include <cerrno>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #ifdef _WIN32
 
 std::filesystem::path FilePath(const QString& name)
@@ -42,12 +34,6 @@ std::string ShownNameBytes(const QString& name)
     return name.toStdString();
 }
 
-int WriteAccessError(const QString& name)
-{
-    constexpr int Write = 2;
-    return ::_waccess(name.toStdWString().c_str(), Write) == 0 ? 0 : errno;
-}
-
 #else
 
 std::filesystem::path FilePath(const QString& name)
@@ -78,11 +64,6 @@ QString ShownName(const std::filesystem::path& path)
 std::string ShownNameBytes(const QString& name)
 {
     return EncodedName(name).toStdString();
-}
-
-int WriteAccessError(const QString& name)
-{
-    return ::access(EncodedName(name).constData(), W_OK) == 0 ? 0 : errno;
 }
 
 #endif

@@ -20,6 +20,3 @@ std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName);
 QString ShownName(const std::filesystem::path& path);
 // The same for the core's messages, which carry UTF-8 or, on POSIX, bytes.
 std::string ShownNameBytes(const QString& name);
-
-// Whether the user may write to the file or folder: 0, or errno.
-int WriteAccessError(const QString& name);
