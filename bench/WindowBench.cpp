@@ -41,19 +41,28 @@ class SilentPrompts : public Prompts {
 public:
     QString file;
 
-    QString chooseFileToOpen(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+    void chooseFileToOpen(QWidget*, const QString&, const QString&, const QString&,
+                          const std::function<void(const QString&)>& chosen) override
+    {
+        answer([&] { chosen(file); });
+    }
     void showMessage(QWidget*, MessageIcon, const QString&, const QString& text) override
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
-    std::optional<int> askNumber(QWidget*, const QString&, const QString&, int, int, int) override { return {}; }
-    SaveTarget chooseFileToSave(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    void askNumber(QWidget*, const QString&, const QString&, int, int, int, const std::function<void(int)>&) override {}
+    void chooseFileToSave(QWidget*, const QString&, const QString&, const QString&, const QString&,
+                          const std::function<void(const SaveTarget&)>&) override
     {
-        return {};
     }
-    std::optional<RandomGraphFields> askRandomGraph(QWidget*, const RandomGraphFields&) override { return {}; }
-    SaveChoice askToSaveChanges(QWidget*) override { return SaveChoice::Discard; }
-    bool confirmLoseScore(QWidget*) override { return true; }
+    void askRandomGraph(QWidget*, const RandomGraphFields&, const std::function<void(const RandomGraphFields&)>&) override
+    {
+    }
+    void askToSaveChanges(QWidget*, const std::function<void(SaveChoice)>& answered) override
+    {
+        answer([&] { answered(SaveChoice::Discard); });
+    }
+    void confirmLoseScore(QWidget*, const std::function<void()>& agreed) override { answer(agreed); }
 };
 
 struct K20Window {

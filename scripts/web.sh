@@ -137,3 +137,17 @@ if [[ ${1:-} == core ]]; then
     test_core
     exit
 fi
+
+# The program for the browser, from the same CMake files, and the site.
+build_site() {
+    local build="$root/build-web"
+    EMSDK="$emsdk" cmake -S "$root" -B "$build" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten_toolchain" \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools >/dev/null
+    EMSDK="$emsdk" cmake --build "$build" -j "$jobs"
+}
+
+build_site

@@ -104,7 +104,7 @@ void TfrmMain::createCommands(Prompts& prompts)
         else if (byStudent)
             form_->im->setFocus();
     });
-    documents_ = std::make_unique<DocumentCommands>(*lesson_, *runner_);
+    documents_ = std::make_unique<DocumentCommands>(*lesson_, *prediction_, *runner_);
     navigation_ = std::make_unique<Navigation>(*lesson_, *prediction_, *autoRun_, *options_, *runner_);
     exports_ = std::make_unique<ExportCommands>(*lesson_, *prediction_, *options_, *documents_, devicePixelRatioF());
     editor_ = new GraphEditor(*lesson_, *options_, this);
@@ -340,9 +340,11 @@ void TfrmMain::clickPicture(int vertex)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    // Answers given in prediction mode are not kept anywhere else.
-    const bool scoreLost = prediction_->hasAnswers() && !runner_->prompts().confirmLoseScore(this);
-    if (!scoreLost && documents_->maybeSave()) {
+    // Answers given in prediction mode are not kept anywhere else. (On the
+    // desktop the questions are answered before whenLessonMayGo returns.)
+    bool mayClose = false;
+    documents_->whenLessonMayGo([&mayClose] { mayClose = true; });
+    if (mayClose) {
         autoRun_->stop();
         event->accept();
     } else {

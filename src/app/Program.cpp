@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeEventLoop)
 {
@@ -33,27 +34,36 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
                    stderr);
         return 1;
     }
+    // In a browser the event loop outlives this frame (exec() returns at
+    // once, without unwinding it): what the window uses lives on the heap,
+    // and the application keeps its argument count where it stays valid.
+    static int applicationArgc = argc;
     Platform::BeginStartUpWork();
-    QApplication app(argc, argv);
+    const auto app = std::make_unique<QApplication>(applicationArgc, argv);
     Platform::FinishStartUpWork();
     Language::apply(language);
     // Ties the window to its desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bfstutor.BfsTutor"));
 
-    QtPrompts prompts;
-    TfrmMain frmMain(prompts);
-    ApplySettings(frmMain, stored);
-    frmMain.fitScreen();
+    const auto prompts = std::make_unique<QtPrompts>();
+    const auto frmMain = std::make_unique<TfrmMain>(*prompts);
+    ApplySettings(*frmMain, stored);
+    frmMain->fitScreen();
     if (settingsFile.damaged)
-        frmMain.statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));
-    frmMain.show();
+        frmMain->statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));
+#ifdef Q_OS_WASM
+    frmMain->setWindowFlag(Qt::FramelessWindowHint);
+    frmMain->showNormal();
+#else
+    frmMain->show();
+#endif
     if (!line.file.isEmpty())
-        QTimer::singleShot(0, &frmMain, [&frmMain, file = line.fileBytes] { frmMain.openFile(file); });
+        QTimer::singleShot(0, frmMain.get(), [window = frmMain.get(), file = line.fileBytes] { window->openFile(file); });
     if (beforeEventLoop)
-        beforeEventLoop(frmMain);
+        beforeEventLoop(*frmMain);
     const int status = QApplication::exec();
     // Only what changed is written: closing leaves an unchanged file alone.
-    if (const StoredSettings now = SettingsOf(frmMain); now != stored || settingsFile.damaged)
+    if (const StoredSettings now = SettingsOf(*frmMain); now != stored || settingsFile.damaged)
         SaveSettings(settingsFile, now);
     return status;
 }

@@ -57,14 +57,16 @@ public:
     std::vector<Message> messages;
     std::vector<QString> questions;
 
-    QString chooseFileToOpen(QWidget*, const QString& folder, const QString& startName, const QString& filter) override
+    void chooseFileToOpen(QWidget*, const QString& folder, const QString& startName, const QString& filter,
+                          const std::function<void(const QString&)>& chosen) override
     {
         dialogs.push_back({folder, startName, filter});
         if (answers.empty())
-            return {};
-        const QString answer = answers.front();
+            return;
+        const QString path = answers.front();
         answers.pop_front();
-        return answer;
+        if (!path.isEmpty())
+            answer([&] { chosen(path); });
     }
 
     void showMessage(QWidget*, MessageIcon icon, const QString& caption, const QString& text) override
@@ -72,57 +74,62 @@ public:
         messages.push_back({icon, caption, text});
     }
 
-    SaveTarget chooseFileToSave(QWidget*, const QString& folder, const QString& startName, const QString& filter,
-                                const QString&) override
+    void chooseFileToSave(QWidget*, const QString& folder, const QString& startName, const QString& filter,
+                          const QString&, const std::function<void(const SaveTarget&)>& chosen) override
     {
         dialogs.push_back({folder, startName, filter});
         if (saveAnswers.empty())
-            return {};
-        const QString answer = saveAnswers.front();
+            return;
+        const QString path = saveAnswers.front();
         saveAnswers.pop_front();
-        return {answer, saveFilter};
+        if (!path.isEmpty())
+            answer([&] { chosen({path, saveFilter}); });
     }
 
-    std::optional<RandomGraphFields> askRandomGraph(QWidget*, const RandomGraphFields& start) override
+    void askRandomGraph(QWidget*, const RandomGraphFields& start,
+                        const std::function<void(const RandomGraphFields&)>& answered) override
     {
         randomDialogs.push_back(start);
         if (randomAnswers.empty())
-            return std::nullopt;
-        const RandomGraphFields answer = randomAnswers.front();
+            return;
+        const RandomGraphFields fields = randomAnswers.front();
         randomAnswers.pop_front();
-        return answer;
+        answer([&] { answered(fields); });
     }
 
-    SaveChoice askToSaveChanges(QWidget*) override
+    void askToSaveChanges(QWidget*, const std::function<void(SaveChoice)>& answered) override
     {
         ++saveQuestions;
         if (saveChoices.empty())
-            return SaveChoice::Cancel;
+            return; // Cancel
         const SaveChoice choice = saveChoices.front();
         saveChoices.pop_front();
-        return choice;
+        if (choice != SaveChoice::Cancel)
+            answer([&] { answered(choice); });
     }
 
     // Closing with answers given: agreed unless a test says otherwise.
     bool loseScore = true;
     int scoreQuestions = 0;
-    bool confirmLoseScore(QWidget*) override
+    void confirmLoseScore(QWidget*, const std::function<void()>& agreed) override
     {
         ++scoreQuestions;
-        return loseScore;
+        if (loseScore)
+            answer(agreed);
     }
 
-    std::optional<int> askNumber(QWidget*, const QString&, const QString& label, int minimum, int maximum,
-                                 int) override
+    void askNumber(QWidget*, const QString&, const QString& label, int minimum, int maximum, int,
+                   const std::function<void(int)>& answered) override
     {
         questions.push_back(label);
         if (numbers.empty())
-            return std::nullopt;
-        const auto answer = numbers.front();
+            return;
+        const auto number = numbers.front();
         numbers.pop_front();
-        if (answer && (*answer < minimum || *answer > maximum))
-            ADD_FAILURE() << "the dialog would not accept " << *answer;
-        return answer;
+        if (number && (*number < minimum || *number > maximum))
+            ADD_FAILURE() << "the dialog would not accept " << *number;
+        else if (number)
+            answer([&] { answered(*number); });
     }
 };
 

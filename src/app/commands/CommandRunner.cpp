@@ -8,6 +8,13 @@ CommandRunner::CommandRunner(Prompts& prompts, QWidget& window)
     : prompts_(prompts)
     , window_(window)
 {
+    // An answer that comes later (in a browser) is a command of its own.
+    prompts_.setAnswerBoundary([this](const std::function<void()>& withAnswer) { run(withAnswer); });
+}
+
+CommandRunner::~CommandRunner()
+{
+    prompts_.setAnswerBoundary({});
 }
 
 void CommandRunner::run(const std::function<void()>& command, bool byStudent)

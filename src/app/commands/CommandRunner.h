@@ -15,6 +15,9 @@ class QWidget;
 class CommandRunner {
 public:
     CommandRunner(Prompts& prompts, QWidget& window);
+    ~CommandRunner();
+    CommandRunner(const CommandRunner&) = delete;
+    CommandRunner& operator=(const CommandRunner&) = delete;
 
     // `byStudent`: false for the timer's ticks, which must not take the
     // focus from where the student is typing.

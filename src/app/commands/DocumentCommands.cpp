@@ -1,34 +1,41 @@
 #include "DocumentCommands.h"
 
-#include "FilePaths.h"
-
 #include "CommandRunner.h"
+#include "FilePaths.h"
 #include "FormWording.h"
-#include "GraphEdit.h"
 #include "IoError.h"
 #include "Lesson.h"
 #include "OutputFiles.h"
+#include "PredictionSession.h"
 #include "PromptWording.h"
-#include "Prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <optional>
-
 QString ExamplesFolder()
 {
+#ifdef Q_OS_WASM
+    return QStringLiteral("/examples");
+#else
     const QDir program(QCoreApplication::applicationDirPath());
     for (const QString& candidate : {QStringLiteral("../share/bfs-tutor/examples"), QStringLiteral("examples")})
         if (program.exists(candidate))
             return QDir::cleanPath(program.filePath(candidate));
     return program.filePath(QStringLiteral("examples"));
+#endif
 }
 
-DocumentCommands::DocumentCommands(Lesson& lesson, CommandRunner& runner)
+DocumentCommands::DocumentCommands(Lesson& lesson, const PredictionSession& prediction, CommandRunner& runner)
     : lesson_(lesson)
+    , prediction_(prediction)
     , runner_(runner)
 {
+}
+
+void DocumentCommands::warn(const QString& text)
+{
+    runner_.prompts().showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(), text);
 }
 
 void DocumentCommands::loadFile(const QString& path, std::optional<RandomGraphId> randomGraph)
@@ -42,16 +49,16 @@ void DocumentCommands::loadFile(const QString& path, std::optional<RandomGraphId
 
 void DocumentCommands::open()
 {
-    if (!maybeSave())
-        return;
-    const QString folder = !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::currentPath();
-    const QString fileName = runner_.prompts().chooseFileToOpen(&runner_.window(), folder, lastFileName,
-                                                                PromptWording::graphFilter());
-    if (fileName.isEmpty())
-        return;
-    lastFileName = QFileInfo(fileName).fileName();
-    lastFolder = QFileInfo(fileName).absolutePath();
-    loadFile(fileName);
+    whenLessonMayGo([this] {
+        const QString folder =
+            !lastFolder.isEmpty() && QFileInfo(lastFolder).isDir() ? lastFolder : QDir::currentPath();
+        runner_.prompts().chooseFileToOpen(&runner_.window(), folder, lastFileName, PromptWording::graphFilter(),
+                                           [this](const QString& fileName) {
+                                               lastFileName = QFileInfo(fileName).fileName();
+                                               lastFolder = QFileInfo(fileName).absolutePath();
+                                               loadFile(fileName);
+                                           });
+    });
 }
 
 void DocumentCommands::openFile(const QString& fileName)
@@ -61,12 +68,12 @@ void DocumentCommands::openFile(const QString& fileName)
 
 void DocumentCommands::openFile(const QByteArray& encodedName)
 {
-    if (!maybeSave())
-        return;
-    const QString shown = DecodedName(encodedName);
-    lastFileName = QFileInfo(shown).fileName();
-    const GraphText text = ReadGraphFile(FilePathOfEncoded(encodedName));
-    lesson_.load(text, GraphTitle::file(lastFileName), shown, false);
+    whenLessonMayGo([this, encodedName] {
+        const QString shown = DecodedName(encodedName);
+        lastFileName = QFileInfo(shown).fileName();
+        const GraphText text = ReadGraphFile(FilePathOfEncoded(encodedName));
+        lesson_.load(text, GraphTitle::file(lastFileName), shown, false);
+    });
 }
 
 void DocumentCommands::openDropped(const QList<QUrl>& urls)
@@ -80,63 +87,53 @@ void DocumentCommands::openDropped(const QList<QUrl>& urls)
     else if (const QString host = urls[0].host(); !host.isEmpty() && host != QLatin1String("localhost"))
         refusal = PromptWording::notLocal(urls[0].toDisplayString());
     if (!refusal.isEmpty()) {
-        runner_.prompts().showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(), refusal);
+        warn(refusal);
         return;
     }
     openFile(urls[0].toLocalFile());
 }
 
-void DocumentCommands::openExample(const char* file)
+void DocumentCommands::openExample(const QString& file)
 {
-    if (!maybeSave())
-        return;
-    const QString name = QString::fromLatin1(file);
-    const QString path = QDir(ExamplesFolder()).filePath(name);
-    const GraphText text = ReadGraphFile(FilePath(path));
-    lesson_.load(text, GraphTitle::example(name), QString(), false);
+    whenLessonMayGo([this, file] {
+        const GraphText text = ReadGraphFile(FilePath(QDir(ExamplesFolder()).filePath(file)));
+        lesson_.load(text, GraphTitle::example(file), QString(), false);
+    });
 }
 
 void DocumentCommands::openRandom(const QString& vertexCountText, const QString& densityText)
 {
-    if (!maybeSave())
-        return;
-    writeRandom(vertexCountText, densityText, std::nullopt);
+    whenLessonMayGo([=, this] { writeRandom(vertexCountText, densityText, std::nullopt); });
 }
 
 void DocumentCommands::openNumberedRandom(const QString& vertexCountText, const QString& densityText)
 {
-    if (!maybeSave())
-        return;
-    Prompts& prompts = runner_.prompts();
-    const auto fields =
-        prompts.askRandomGraph(&runner_.window(), {vertexCountText, densityText, lastGraphNumber});
-    if (!fields)
-        return;
-    lastGraphNumber = fields->number;
-    const auto number = GraphNumberFromText(fields->number.trimmed().toStdString());
-    if (!number) {
-        prompts.showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
-                            PromptWording::badGraphNumber());
-        return;
-    }
-    writeRandom(fields->vertexCount, fields->density, number);
+    whenLessonMayGo([=, this] {
+        runner_.prompts().askRandomGraph(
+            &runner_.window(), {vertexCountText, densityText, lastGraphNumber}, [this](const RandomGraphFields& fields) {
+                lastGraphNumber = fields.number;
+                const auto number = GraphNumberFromText(fields.number.trimmed().toStdString());
+                if (!number) {
+                    warn(PromptWording::badGraphNumber());
+                    return;
+                }
+                writeRandom(fields.vertexCount, fields.density, number);
+            });
+    });
 }
 
 void DocumentCommands::writeRandom(const QString& vertexCountText, const QString& densityText,
                                    std::optional<std::uint32_t> number)
 {
     // Both fields are checked before anything changes.
-    Prompts& prompts = runner_.prompts();
     const auto vertexCount = VertexCountFromText(vertexCountText.toStdString());
     if (!vertexCount) {
-        prompts.showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
-                            PromptWording::badVertexCount());
+        warn(PromptWording::badVertexCount());
         return;
     }
     const auto density = DensityFromText(densityText.toStdString());
     if (!density) {
-        prompts.showMessage(&runner_.window(), MessageIcon::Warning, PromptWording::errorCaption(),
-                            PromptWording::badDensity());
+        warn(PromptWording::badDensity());
         return;
     }
     const std::filesystem::path folder = FilePath(QDir::currentPath());
@@ -146,65 +143,77 @@ void DocumentCommands::writeRandom(const QString& vertexCountText, const QString
                                                 : GenerateRandomGraphFile(folder, *vertexCount, *density, random_);
     const QString name = ShownName(file.filename());
     loadFile(QDir::current().filePath(name), numbered);
-    prompts.showMessage(&runner_.window(), MessageIcon::Information, PromptWording::randomCaption(),
-                        PromptWording::randomWritten(name));
+    runner_.prompts().showMessage(&runner_.window(), MessageIcon::Information, PromptWording::randomCaption(),
+                                  PromptWording::randomWritten(name));
 }
 
 void DocumentCommands::newGraph()
 {
-    if (!maybeSave())
-        return;
-    const auto count = runner_.prompts().askNumber(&runner_.window(), PromptWording::newGraphCaption(),
-                                                   PromptWording::newGraphLabel(), 1, MaxVertices, 5);
-    if (count)
-        lesson_.load(GraphText{.VertexCount = *count, .Edges = {}}, GraphTitle::newGraph(), QString(), true);
+    whenLessonMayGo([this] {
+        askNumber(PromptWording::newGraphCaption(), PromptWording::newGraphLabel(), 1, MaxVertices, 5,
+                  [this](int count) {
+                      lesson_.load(GraphText{.VertexCount = count, .Edges = {}}, GraphTitle::newGraph(), QString(),
+                                   true);
+                  });
+    });
 }
 
-SaveTarget DocumentCommands::askFileToSave(const QString& startName, const QString& filter, const QString& suffix)
+void DocumentCommands::saveFile(const QString& startName, const QString& filter, const QString& suffix,
+                                const std::function<QByteArray(const SaveTarget&)>& write,
+                                const std::function<void(const SaveTarget&)>& then)
 {
     if (saveFolder_.isEmpty())
         saveFolder_ = QDir::currentPath();
-    const SaveTarget target =
-        runner_.prompts().chooseFileToSave(&runner_.window(), saveFolder_, startName, filter, suffix);
-    if (!target.path.isEmpty())
-        saveFolder_ = QFileInfo(target.path).absolutePath();
-    return target;
+    Prompts& prompts = runner_.prompts();
+    prompts.chooseFileToSave(&runner_.window(), saveFolder_, startName, filter, suffix,
+                             [this, &prompts, write, then](const SaveTarget& target) {
+                                 saveFolder_ = QFileInfo(target.path).absolutePath();
+                                 SaveOutput(target.path, write(target));
+                                 prompts.saved(target.path);
+                                 if (then)
+                                     then(target);
+                             });
 }
 
-std::optional<int> DocumentCommands::askNumber(const QString& caption, const QString& label, int minimum, int maximum,
-                                               int value)
+void DocumentCommands::askNumber(const QString& caption, const QString& label, int minimum, int maximum, int value,
+                                 const std::function<void(int)>& answered)
 {
-    return runner_.prompts().askNumber(&runner_.window(), caption, label, minimum, maximum, value);
+    runner_.prompts().askNumber(&runner_.window(), caption, label, minimum, maximum, value, answered);
 }
 
-bool DocumentCommands::saveGraphAs()
+void DocumentCommands::saveGraphAs(const std::function<void()>& then)
 {
     const QString shown = FormWording::graphTitle(lesson_.title());
     const QString name = shown.endsWith(QStringLiteral(".txt")) ? shown : PromptWording::defaultGraphName();
-    const QString path = askFileToSave(name, PromptWording::graphFilter(), QStringLiteral("txt")).path;
-    if (path.isEmpty())
-        return false;
-    SaveOutput(path, GraphFileBytes(lesson_.graph()));
-    lesson_.markSaved(path, QFileInfo(path).fileName());
-    return true;
+    saveFile(
+        name, PromptWording::graphFilter(), QStringLiteral("txt"),
+        [this](const SaveTarget&) { return GraphFileBytes(lesson_.graph()); },
+        [this, then](const SaveTarget& target) {
+            lesson_.markSaved(target.path, QFileInfo(target.path).fileName());
+            if (then)
+                then();
+        });
 }
 
-bool DocumentCommands::maybeSave()
+void DocumentCommands::whenEditsMayGo(const std::function<void()>& then)
 {
-    if (!lesson_.isModified())
-        return true;
-    switch (runner_.prompts().askToSaveChanges(&runner_.window())) {
-    case SaveChoice::Save:
-        try {
-            return saveGraphAs();
-        } catch (const std::exception& error) {
-            runner_.showError(error);
-            return false;
-        }
-    case SaveChoice::Discard:
-        return true;
-    case SaveChoice::Cancel:
-        break;
+    if (!lesson_.isModified()) {
+        then();
+        return;
     }
-    return false;
+    runner_.prompts().askToSaveChanges(&runner_.window(), [this, then](SaveChoice choice) {
+        if (choice == SaveChoice::Save)
+            saveGraphAs(then);
+        else
+            then();
+    });
+}
+
+void DocumentCommands::whenLessonMayGo(const std::function<void()>& then)
+{
+    if (!prediction_.hasAnswers()) {
+        whenEditsMayGo(then);
+        return;
+    }
+    runner_.prompts().confirmLoseScore(&runner_.window(), [this, then] { whenEditsMayGo(then); });
 }

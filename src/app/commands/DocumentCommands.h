@@ -8,21 +8,24 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class CommandRunner;
 class Lesson;
-class QImage;
+class PredictionSession;
 
 // Where the example graphs are: beside the program in a build, in share/
-// when installed.
+// when installed, and in the program's own file system in a browser.
 QString ExamplesFolder();
 
 // The commands that bring a graph into the lesson or write it out: open,
-// the examples, a random graph, a new graph, save, and the question before
-// unsaved edits are lost. None of them runs unless the user may lose
-// nothing by it.
+// the examples, a random graph, a new graph, save, and the questions before
+// unsaved edits or answers are lost. None of them replaces the lesson unless
+// the user may lose nothing by it. A command that asks goes on once it is
+// answered (at once on the desktop, later in a browser).
 class DocumentCommands {
 public:
-    DocumentCommands(Lesson& lesson, CommandRunner& runner);
+    DocumentCommands(Lesson& lesson, const PredictionSession& prediction, CommandRunner& runner);
 
     void open();
     // A dropped or named file, opened as Открыть does.
@@ -31,7 +34,7 @@ public:
     void openFile(const QByteArray& encodedName);
     // What was dropped on the window: one local file opens as above.
     void openDropped(const QList<QUrl>& urls);
-    void openExample(const char* file);
+    void openExample(const QString& file);
     // A random graph from the form's two fields, both checked first.
     void openRandom(const QString& vertexCountText, const QString& densityText);
     // Asks for the vertex count, density and number (starting from the two
@@ -39,14 +42,25 @@ public:
     // openRandom writes it.
     void openNumberedRandom(const QString& vertexCountText, const QString& densityText);
     void newGraph();
-    // True when the graph was saved (false: cancelled).
-    bool saveGraphAs();
-    // Asks whether unsaved edits are saved first; false: call the command off.
-    bool maybeSave();
+    // Asks where, saves the graph, then goes on with `then`.
+    void saveGraphAs(const std::function<void()>& then = {});
 
-    // The save dialog, starting where the last file was saved.
-    SaveTarget askFileToSave(const QString& startName, const QString& filter, const QString& suffix);
-    std::optional<int> askNumber(const QString& caption, const QString& label, int minimum, int maximum, int value);
+    // Goes on with `then` once nothing can be lost by replacing the lesson:
+    // the answers of prediction mode, if any, are given up, and unsaved
+    // edits are saved or dropped as the user says. Nothing, if the user
+    // calls it off.
+    void whenLessonMayGo(const std::function<void()>& then);
+    // The same for the graph alone: edits keep the answers' questions.
+    void whenEditsMayGo(const std::function<void()>& then);
+
+    // The save dialog, starting where the last file was saved; `write`
+    // makes the bytes for the target chosen. Every save of the window goes
+    // through here.
+    void saveFile(const QString& startName, const QString& filter, const QString& suffix,
+                  const std::function<QByteArray(const SaveTarget&)>& write,
+                  const std::function<void(const SaveTarget&)>& then = {});
+    void askNumber(const QString& caption, const QString& label, int minimum, int maximum, int value,
+                   const std::function<void(int)>& answered);
 
     RandomEngine& random() { return random_; }
     // Where the open dialog starts, remembered between runs.
@@ -57,8 +71,10 @@ public:
 private:
     void loadFile(const QString& path, std::optional<RandomGraphId> randomGraph = std::nullopt);
     void writeRandom(const QString& vertexCountText, const QString& densityText, std::optional<std::uint32_t> number);
+    void warn(const QString& text);
 
     Lesson& lesson_;
+    const PredictionSession& prediction_;
     CommandRunner& runner_;
     RandomEngine random_;
     QString saveFolder_;

@@ -36,11 +36,8 @@ QImage ExportCommands::picture(bool withStrip) const
 
 void ExportCommands::savePicture(bool withStrip)
 {
-    const QString path = documents_.askFileToSave(PromptWording::defaultPictureName(), PromptWording::pictureFilter(),
-                                                  QStringLiteral("png"))
-                             .path;
-    if (!path.isEmpty())
-        SaveOutput(path, PngBytes(picture(withStrip)));
+    documents_.saveFile(PromptWording::defaultPictureName(), PromptWording::pictureFilter(), QStringLiteral("png"),
+                        [this, withStrip](const SaveTarget&) { return PngBytes(picture(withStrip)); });
 }
 
 void ExportCommands::copyPicture()
@@ -58,35 +55,33 @@ void ExportCommands::copy(const QString& selectedText)
 
 void ExportCommands::saveWorksheet()
 {
-    const StepHistory& history = lesson_.history();
-    const auto source = documents_.askNumber(PromptWording::worksheetCaption(), PromptWording::worksheetSource(), 1,
-                                             history.state().VertexCount, 1);
-    if (!source)
-        return;
-    const SaveTarget target = documents_.askFileToSave(PromptWording::defaultWorksheetName(),
-                                                       PromptWording::worksheetFilter(), QStringLiteral("pdf"));
-    if (target.path.isEmpty())
-        return;
-    SaveOutput(target.path, WorksheetPdf::write({history, FormWording::graphTitle(lesson_.title()), {*source},
-                                                     lesson_.title().randomGraph}));
+    documents_.askNumber(PromptWording::worksheetCaption(), PromptWording::worksheetSource(), 1,
+                         lesson_.graph().VertexCount, 1, [this](int source) {
+                             documents_.saveFile(PromptWording::defaultWorksheetName(), PromptWording::worksheetFilter(),
+                                                 QStringLiteral("pdf"), [this, source](const SaveTarget&) {
+                                                     return WorksheetPdf::write({lesson_.history(),
+                                                                                 FormWording::graphTitle(lesson_.title()),
+                                                                                 {source}, lesson_.title().randomGraph});
+                                                 });
+                         });
 }
 
 void ExportCommands::saveProtocol()
 {
-    const SaveTarget target = documents_.askFileToSave(PromptWording::defaultProtocolName(),
-                                                       PromptWording::protocolFilter(), QStringLiteral("csv"));
-    if (target.path.isEmpty())
-        return;
+    documents_.saveFile(PromptWording::defaultProtocolName(), PromptWording::protocolFilter(), QStringLiteral("csv"),
+                        [this](const SaveTarget& target) { return protocol(target.filter); });
+}
+
+QByteArray ExportCommands::protocol(int filter) const
+{
     const bool withAnswers = prediction_.enabled() || !prediction_.records().empty();
     const std::map<int, ProtocolAnswer>& answers = prediction_.records();
-    const ProtocolForm form = target.filter == 1 ? ProtocolForm::RussianSpreadsheet : ProtocolForm::Standard;
+    const ProtocolForm form = filter == 1 ? ProtocolForm::RussianSpreadsheet : ProtocolForm::Standard;
     const std::optional<RandomGraphId>& randomGraph = lesson_.title().randomGraph;
     // In prediction mode the rows stop where the lesson is: the rest would
     // answer the questions still to come.
     const std::optional<int> upToStep =
         prediction_.enabled() ? std::optional<int>(lesson_.history().step()) : std::nullopt;
-    SaveOutput(target.path, QByteArray::fromStdString(FormatProtocol(lesson_.history(),
-                                                                         withAnswers ? &answers : nullptr, form,
-                                                                         randomGraph ? &*randomGraph : nullptr,
-                                                                         upToStep)));
+    return QByteArray::fromStdString(FormatProtocol(lesson_.history(), withAnswers ? &answers : nullptr, form,
+                                                    randomGraph ? &*randomGraph : nullptr, upToStep));
 }

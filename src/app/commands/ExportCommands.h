@@ -24,6 +24,9 @@ public:
     void saveWorksheet();
 
     QImage picture(bool withStrip) const;
+    // The protocol in the form of the save dialog's filter (0 standard,
+    // 1 for a spreadsheet set to Russian).
+    QByteArray protocol(int filter) const;
 
 private:
     const Lesson& lesson_;

@@ -68,13 +68,12 @@ void Navigation::toFinish()
 void Navigation::goToTraversal()
 {
     const int count = lesson_.graph().VertexCount;
-    const auto source = runner_.prompts().askNumber(
-        &runner_.window(), PromptWording::goToTraversalCaption(), PromptWording::goToTraversalLabel(count), 1, count,
-        std::clamp(lesson_.graph().StartVertex, 1, count));
-    if (!source)
-        return;
-    autoRun_.stop();
-    lesson_.goToTraversalFrom(*source);
+    runner_.prompts().askNumber(&runner_.window(), PromptWording::goToTraversalCaption(),
+                                PromptWording::goToTraversalLabel(count), 1, count,
+                                std::clamp(lesson_.graph().StartVertex, 1, count), [this](int source) {
+                                    autoRun_.stop();
+                                    lesson_.goToTraversalFrom(source);
+                                });
 }
 
 void Navigation::restart()

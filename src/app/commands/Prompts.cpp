@@ -4,8 +4,11 @@
 #include "PromptWording.h"
 #include "QuestionWording.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -42,6 +45,32 @@ void FitTitle(QDialog& dialog)
         delete spacer;
 }
 
+// Shows the dialog and hands its result to `finished`, then deletes it.
+// On the desktop it is modal and done before this returns; a browser page
+// cannot wait inside a command, so there it is shown window-modal and
+// answers when closed.
+void RunDialog(QDialog* dialog, const std::function<void(int result)>& finished)
+{
+#ifdef Q_OS_WASM
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::finished, dialog, finished);
+    dialog->open();
+#else
+    const int result = dialog->exec();
+    finished(result);
+    delete dialog;
+#endif
+}
+
+QMessageBox* MessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                        QMessageBox::StandardButtons buttons, QWidget* parent)
+{
+    auto* box = new QMessageBox(icon, caption, text, buttons, parent);
+    FitTitle(*box);
+    return box;
+}
+
+#ifndef Q_OS_WASM
 // The chosen path, or an empty string when the user cancels.
 QString RunFileDialog(QFileDialog& dialog, const QString& folder, const QString& startName, const QString& filter)
 {
@@ -53,96 +82,169 @@ QString RunFileDialog(QFileDialog& dialog, const QString& folder, const QString&
         return {};
     return dialog.selectedFiles().value(0);
 }
+#endif
 
 } // namespace
-
-QString QtPrompts::chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
-                                    const QString& filter)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // A typed name of a missing file is let through: the loader reports it.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    return RunFileDialog(dialog, folder, startName, filter);
-}
 
 void QtPrompts::showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text)
 {
     const QMessageBox::Icon boxIcon = icon == MessageIcon::Critical  ? QMessageBox::Critical
                                       : icon == MessageIcon::Warning ? QMessageBox::Warning
                                                                      : QMessageBox::Information;
-    QMessageBox box(boxIcon, caption, text, QMessageBox::Ok, parent);
-    FitTitle(box);
-    box.exec();
+    RunDialog(MessageBox(boxIcon, caption, text, QMessageBox::Ok, parent), [](int) {});
 }
 
-std::optional<int> QtPrompts::askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
-                                        int maximum, int value)
+void QtPrompts::askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum, int maximum,
+                          int value, const std::function<void(int)>& answered)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(label);
-    dialog.setIntRange(minimum, maximum);
-    dialog.setIntValue(value);
-    FitTitle(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.intValue();
+    auto* dialog = new QInputDialog(parent);
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(label);
+    dialog->setIntRange(minimum, maximum);
+    dialog->setIntValue(value);
+    FitTitle(*dialog);
+    RunDialog(dialog, [this, dialog, answered](int result) {
+        if (result == QDialog::Accepted)
+            answer([&] { answered(dialog->intValue()); });
+    });
 }
 
-SaveTarget QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
-                                       const QString& filter, const QString& suffix)
+void QtPrompts::askRandomGraph(QWidget* parent, const RandomGraphFields& start,
+                               const std::function<void(const RandomGraphFields&)>& answered)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    const QString path = RunFileDialog(dialog, folder, startName, filter);
-    const int chosen = int(filter.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
-    return {path, std::max(chosen, 0)};
-}
-
-std::optional<RandomGraphFields> QtPrompts::askRandomGraph(QWidget* parent, const RandomGraphFields& start)
-{
-    QDialog dialog(parent);
-    dialog.setWindowTitle(PromptWording::numberedRandomCaption());
-    auto* form = new QFormLayout(&dialog);
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle(PromptWording::numberedRandomCaption());
+    auto* form = new QFormLayout(dialog);
     const auto field = [&](const QString& label, const QString& text) {
-        auto* edit = new QLineEdit(text, &dialog);
+        auto* edit = new QLineEdit(text, dialog);
         form->addRow(label, edit);
         return edit;
     };
     QLineEdit* vertices = field(PromptWording::numberedRandomVertices(), start.vertexCount);
     QLineEdit* density = field(PromptWording::numberedRandomDensity(), start.density);
     QLineEdit* number = field(PromptWording::numberedRandomNumber(), start.number);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     form->addRow(buttons);
     number->setFocus();
     number->selectAll();
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return RandomGraphFields{vertices->text(), density->text(), number->text()};
+    RunDialog(dialog, [=, this](int result) {
+        if (result == QDialog::Accepted)
+            answer([&] { answered({vertices->text(), density->text(), number->text()}); });
+    });
 }
 
-SaveChoice QtPrompts::askToSaveChanges(QWidget* parent)
+void QtPrompts::askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice)>& answered)
 {
-    QMessageBox box(QMessageBox::Question, QMessageBox::tr("Граф изменён"),
-                    QMessageBox::tr("Сохранить изменения графа?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Save);
-    FitTitle(box);
-    const auto answer = box.exec();
-    return answer == QMessageBox::Save ? SaveChoice::Save
-           : answer == QMessageBox::Discard ? SaveChoice::Discard
-                                            : SaveChoice::Cancel;
+    QMessageBox* box = MessageBox(QMessageBox::Question, QMessageBox::tr("Граф изменён"),
+                                  QMessageBox::tr("Сохранить изменения графа?"),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Save);
+    RunDialog(box, [this, answered](int result) {
+        if (result == QMessageBox::Save || result == QMessageBox::Discard)
+            answer([&] { answered(result == QMessageBox::Save ? SaveChoice::Save : SaveChoice::Discard); });
+    });
 }
 
-bool QtPrompts::confirmLoseScore(QWidget* parent)
+void QtPrompts::confirmLoseScore(QWidget* parent, const std::function<void()>& agreed)
 {
-    QMessageBox box(QMessageBox::Question, QuestionWording::modeName(), QuestionWording::loseScoreQuestion(),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    FitTitle(box);
-    return box.exec() == QMessageBox::Yes;
+    QMessageBox* box = MessageBox(QMessageBox::Question, QuestionWording::modeName(),
+                                  QuestionWording::loseScoreQuestion(), QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::No);
+    RunDialog(box, [this, agreed](int result) {
+        if (result == QMessageBox::Yes)
+            answer(agreed);
+    });
 }
+
+#ifndef Q_OS_WASM
+
+void QtPrompts::chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
+                                 const QString& filter, const std::function<void(const QString&)>& chosen)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name of a missing file is let through: the loader reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString path = RunFileDialog(dialog, folder, startName, filter);
+    if (!path.isEmpty())
+        answer([&] { chosen(path); });
+}
+
+void QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
+                                 const QString& filter, const QString& suffix,
+                                 const std::function<void(const SaveTarget&)>& chosen)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    const QString path = RunFileDialog(dialog, folder, startName, filter);
+    const int filterChosen = int(filter.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
+    if (!path.isEmpty())
+        answer([&] { chosen({path, std::max(filterChosen, 0)}); });
+}
+
+#else
+
+// In a browser the file comes through the browser's own picker, and lands
+// in the page's file system, where the loader reads it as any other file.
+void QtPrompts::chooseFileToOpen(QWidget*, const QString&, const QString&, const QString& filter,
+                                 const std::function<void(const QString&)>& chosen)
+{
+    QFileDialog::getOpenFileContent(filter, [this, chosen](const QString& name, const QByteArray& content) {
+        if (name.isEmpty())
+            return;
+        QDir().mkpath(QStringLiteral("/uploads"));
+        const QString path = QStringLiteral("/uploads/") + QFileInfo(name).fileName();
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(content);
+        file.close();
+        answer([&] { chosen(path); });
+    });
+}
+
+// A save becomes a download: the name (and the form, where there is a
+// choice) is asked here, the file is written in the page and then handed
+// to the browser (see saved()).
+void QtPrompts::chooseFileToSave(QWidget* parent, const QString&, const QString& startName, const QString& filter,
+                                 const QString& suffix, const std::function<void(const SaveTarget&)>& chosen)
+{
+    auto* dialog = new QDialog(parent);
+    dialog->setWindowTitle(PromptWording::downloadCaption());
+    auto* form = new QFormLayout(dialog);
+    auto* name = new QLineEdit(QFileInfo(startName).fileName(), dialog);
+    form->addRow(PromptWording::downloadName(), name);
+    auto* forms = new QComboBox(dialog);
+    forms->addItems(filter.split(QStringLiteral(";;")));
+    if (forms->count() > 1)
+        form->addRow(PromptWording::downloadForm(), forms);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    form->addRow(buttons);
+    name->setFocus();
+    name->selectAll();
+    FitTitle(*dialog);
+    RunDialog(dialog, [=, this](int result) {
+        QString file = QFileInfo(name->text().trimmed()).fileName();
+        if (result != QDialog::Accepted || file.isEmpty())
+            return;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QLatin1Char('.') + suffix;
+        QDir().mkpath(QStringLiteral("/downloads"));
+        answer([&] { chosen({QStringLiteral("/downloads/") + file, forms->currentIndex()}); });
+    });
+}
+
+void QtPrompts::saved(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QFileDialog::saveFileContent(file.readAll(), QFileInfo(path).fileName());
+    file.remove();
+}
+
+#endif

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
-#include <optional>
+#include <functional>
 
 class QWidget;
 
@@ -24,52 +25,85 @@ struct SaveTarget {
     int filter = 0;
 };
 
-// Everything the window asks of the user goes through here: the open dialog
-// and the modal message boxes. Tests hand the window a fake instead.
+// Everything the window asks of the user goes through here: the open and
+// save dialogs and the message boxes. Tests hand the window a fake instead.
+//
+// An answer comes back through the function given with the question. On
+// the desktop the boxes are modal and answer before they return; in a
+// browser they answer later, once the user has chosen (a browser page cannot
+// wait inside a command). A cancelled question calls nothing. Each answer
+// runs through the answer boundary, where a command's error is shown.
 class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    // The chosen file's path, or an empty string when the user cancels.
-    virtual QString chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
-                                     const QString& filter) = 0;
+    // The chosen file's path.
+    virtual void chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
+                                  const QString& filter, const std::function<void(const QString& path)>& chosen) = 0;
 
-    // A modal box with a caption, a text and one OK button.
+    // A box with a caption, a text and one OK button; nothing waits for it.
     virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) = 0;
 
-    // A whole number from minimum to maximum, or nothing when the user cancels.
-    virtual std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
-                                         int maximum, int value) = 0;
+    // A whole number from minimum to maximum.
+    virtual void askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum, int maximum,
+                           int value, const std::function<void(int number)>& answered) = 0;
 
-    // The path to save to (empty when the user cancels) and the filter
-    // chosen. The dialog itself asks before an existing file is replaced.
-    virtual SaveTarget chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
-                                        const QString& filter, const QString& suffix) = 0;
+    // The path to save to and the filter chosen. The dialog itself asks
+    // before an existing file is replaced.
+    virtual void chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
+                                  const QString& filter, const QString& suffix,
+                                  const std::function<void(const SaveTarget& target)>& chosen) = 0;
 
-    // The fields of a random graph by number, starting from `start`; nothing
-    // when the user cancels.
-    virtual std::optional<RandomGraphFields> askRandomGraph(QWidget* parent, const RandomGraphFields& start) = 0;
+    // The fields of a random graph by number, starting from `start`.
+    virtual void askRandomGraph(QWidget* parent, const RandomGraphFields& start,
+                                const std::function<void(const RandomGraphFields& fields)>& answered) = 0;
 
-    // Whether unsaved changes to the graph are saved first, dropped, or the
-    // command is called off.
-    virtual SaveChoice askToSaveChanges(QWidget* parent) = 0;
+    // Whether unsaved changes to the graph are saved first or dropped
+    // (Cancel calls nothing).
+    virtual void askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice choice)>& answered) = 0;
 
-    // Whether the program may close though the answers of prediction mode
-    // will be lost.
-    virtual bool confirmLoseScore(QWidget* parent) = 0;
+    // Whether the answers of prediction mode may be lost (No calls nothing).
+    virtual void confirmLoseScore(QWidget* parent, const std::function<void()>& agreed) = 0;
+
+    // A file was written at `path` for the user: a browser hands it over as
+    // a download; on the desktop it is where the user chose.
+    virtual void saved(const QString& path) { Q_UNUSED(path); }
+
+    // Where each answer runs: set once by the command runner, so that an
+    // error raised by an answer is shown like any other.
+    void setAnswerBoundary(std::function<void(const std::function<void()>&)> boundary)
+    {
+        boundary_ = std::move(boundary);
+    }
+
+protected:
+    void answer(const std::function<void()>& withAnswer) const
+    {
+        if (boundary_)
+            boundary_(withAnswer);
+        else
+            withAnswer();
+    }
+
+private:
+    std::function<void(const std::function<void()>&)> boundary_;
 };
 
-// The real dialogs.
+// The real dialogs, modal.
 class QtPrompts : public Prompts {
 public:
-    QString chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName,
-                             const QString& filter) override;
+    void chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName, const QString& filter,
+                          const std::function<void(const QString&)>& chosen) override;
     void showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text) override;
-    std::optional<int> askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum,
-                                 int maximum, int value) override;
-    SaveTarget chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName,
-                                const QString& filter, const QString& suffix) override;
-    std::optional<RandomGraphFields> askRandomGraph(QWidget* parent, const RandomGraphFields& start) override;
-    SaveChoice askToSaveChanges(QWidget* parent) override;
-    bool confirmLoseScore(QWidget* parent) override;
+    void askNumber(QWidget* parent, const QString& caption, const QString& label, int minimum, int maximum, int value,
+                   const std::function<void(int)>& answered) override;
+    void chooseFileToSave(QWidget* parent, const QString& folder, const QString& startName, const QString& filter,
+                          const QString& suffix, const std::function<void(const SaveTarget&)>& chosen) override;
+    void askRandomGraph(QWidget* parent, const RandomGraphFields& start,
+                        const std::function<void(const RandomGraphFields&)>& answered) override;
+    void askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice)>& answered) override;
+    void confirmLoseScore(QWidget* parent, const std::function<void()>& agreed) override;
+#ifdef Q_OS_WASM
+    void saved(const QString& path) override;
+#endif
 };

@@ -150,3 +150,18 @@ QString PromptWording::defaultProtocolName()
 {
     return tr("протокол.csv");
 }
+
+QString PromptWording::downloadCaption()
+{
+    return tr("Скачать файл");
+}
+
+QString PromptWording::downloadName()
+{
+    return tr("Имя файла:");
+}
+
+QString PromptWording::downloadForm()
+{
+    return tr("Вид:");
+}

@@ -38,4 +38,8 @@ public:
     static QString worksheetSource();
     static QString worksheetFilter();
     static QString defaultWorksheetName();
+    // In a browser a save is a download.
+    static QString downloadCaption();
+    static QString downloadName();
+    static QString downloadForm();
 };
