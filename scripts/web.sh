@@ -24,6 +24,7 @@ step() { echo "== $*"; }
 install_packages() {
     "$root/scripts/install-deps.sh" emscripten dpkg-dev xz-utils zip chromium python3 \
         fonts-liberation2 "$@"
+    command -v npm >/dev/null || "$root/scripts/install-deps.sh" npm
 }
 
 emscripten_version() {
@@ -150,4 +151,39 @@ build_site() {
     EMSDK="$emsdk" cmake --build "$build" -j "$jobs"
 }
 
+# The desktop build the browser tests compare with: its picture check and
+# its protocol.
+build_desktop_tools() {
+    "$root/scripts/install-deps.sh" >/dev/null
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$root/build" -j "$jobs" --target bfs-tutor web_picture_check
+}
+
+# puppeteer-core from the npm registry, as the lock file names it, into the
+# cache: it drives Debian's Chromium and downloads no browser.
+install_browser_driver() {
+    local driver="$cache/web-test"
+    mkdir -p "$driver"
+    if ! cmp -s "$root/tests/web/package-lock.json" "$driver/package-lock.json"; then
+        cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$driver/"
+        (cd "$driver" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+    fi
+    echo "$driver/node_modules"
+}
+
+run_browser_tests() {
+    local modules
+    modules=$(install_browser_driver)
+    build_desktop_tools
+    step "the page in Chromium"
+    NODE_PATH="$modules" node "$root/tests/web/browser-tests.js" "$root/build-web/site" "$root/build" \
+        "$root/examples" "$@"
+}
+
 build_site
+if [[ ${1:-} == test ]]; then
+    shift
+    step "the Qt-free core under node"
+    test_core
+    run_browser_tests "$@"
+fi

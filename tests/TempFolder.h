@@ -85,7 +85,4 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
-constexpr bool HasFileSizeLimit = true;
-#else
-constexpr bool HasFileSizeLimit = false;
 #endif

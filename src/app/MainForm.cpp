@@ -17,7 +17,9 @@
 #include "Language.h"
 #include "Lesson.h"
 #include "LevelColors.h"
+#include "LinkWording.h"
 #include "Navigation.h"
+#include "Page.h"
 #include "PredictionSession.h"
 #include "ProgramIcons.h"
 #include "PromptWording.h"
@@ -112,6 +114,7 @@ void TfrmMain::createCommands(Prompts& prompts)
         .showHelp = [this] { showHelp(); },
         .about = [this] { btnHelpClick(); },
         .exit = [this] { btnExitClick(); },
+        .copyLessonLink = [this] { statusBar()->showMessage(LinkWording::copied(exports_->copyLessonLink())); },
         .setLanguage = [this](const QString& code) { setLanguage(code); },
         .selectedText = [this] { return panel_->selectedText(); },
     };
@@ -157,6 +160,7 @@ void TfrmMain::connectViews()
     // Whatever changes, the commands and the panel follow.
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::render);
     connect(lesson_, &Lesson::moved, this, &TfrmMain::render);
+    connect(statusBar(), &QStatusBar::messageChanged, this, [](const QString& text) { Page::Announce(text); });
     // A word about the moment (a path, or why there is none) goes with it.
     connect(lesson_, &Lesson::moved, statusBar(), &QStatusBar::clearMessage);
     connect(lesson_, &Lesson::modifiedChanged, this, &QWidget::setWindowModified);
@@ -212,6 +216,11 @@ void TfrmMain::fitScreen()
     zoom_->fitScreen();
 }
 
+void TfrmMain::fillPage()
+{
+    zoom_->fillPage();
+}
+
 void TfrmMain::applyPalette()
 {
     SetPalette(options_->distinctColours() ? Palette::Distinct : Palette::Original);
@@ -224,6 +233,10 @@ void TfrmMain::showTitle()
     // With no graph the title is the program's name alone.
     setWindowTitle(lesson_->hasGraph() ? FormWording::graphTitle(lesson_->title()) + QStringLiteral("[*]")
                                        : FormWording::applicationTitle());
+    // In a browser the tab shows it, as a window manager shows a title.
+    Page::ShowTitle(lesson_->hasGraph() ? FormWording::graphTitle(lesson_->title()) + QStringLiteral(" — ")
+                                              + FormWording::applicationTitle()
+                                        : FormWording::applicationTitle());
 }
 
 void TfrmMain::changeEvent(QEvent* event)
@@ -285,6 +298,11 @@ void TfrmMain::btnHelpClick()
 
 void TfrmMain::btnExitClick()
 {
+    // A page cannot close its own tab.
+    if (Page::InBrowser()) {
+        statusBar()->showMessage(FormWording::closeTheTab(), NoticeMilliseconds);
+        return;
+    }
     // At once, unless there are unsaved edits and the student calls it off.
     if (close())
         QCoreApplication::exit(0);

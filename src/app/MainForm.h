@@ -53,6 +53,8 @@ public:
     void showHelp();
     // No larger than the screen it opens on, and wholly on it.
     void fitScreen();
+    // In a browser: the window is the page.
+    void fillPage();
 
     Lesson& lesson() const { return *lesson_; }
     FormView& form() const { return *form_; }
@@ -66,6 +68,7 @@ public:
     ViewOptions& options() const { return *options_; }
     AutoRun& autoRun() const { return *autoRun_; }
     HelpWindow* helpWindow() const { return helpWindow_; }
+    CommandRunner& runner() const { return *runner_; }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,10 +1,16 @@
 #include "Program.h"
 
 #include "CommandLine.h"
+#include "CommandRunner.h"
+#include "DocumentCommands.h"
 #include "FormWording.h"
 #include "HeadlessCommands.h"
 #include "Language.h"
+#include "LessonLink.h"
+#include "LevelColors.h"
+#include "LinkWording.h"
 #include "MainForm.h"
+#include "Page.h"
 #include "Platform.h"
 #include "Prompts.h"
 #include "WindowSettings.h"
@@ -16,13 +22,57 @@
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+// In a browser the program starts from its page's address: a lesson link
+// names the graph, the moment and the language. What it could not follow
+// is said in the status bar; an unreadable graph is an error, as a file's.
+void OpenLessonLink(TfrmMain& window)
+{
+    const LessonLink link = ReadLessonLink(Page::Query());
+    QStringList notes;
+    if (Language::isKnown(link.language))
+        window.setLanguage(link.language);
+    else if (!link.language.isEmpty())
+        notes << LinkWording::languageNotRead(link.language);
+    window.runner().run([&] { notes.prepend(window.documents().openLessonLink(link)); });
+    notes.removeAll(QString());
+    if (!notes.isEmpty())
+        window.statusBar()->showMessage(notes.join(QLatin1Char(' ')));
+}
+
+// Marks the page's timeline at the window's first frame, where the page's
+// first frame is measured.
+class FirstFrameMark : public QObject {
+public:
+    explicit FirstFrameMark(QWidget& window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            Page::Mark("bfs-tutor-first-frame");
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeEventLoop)
 {
     QCoreApplication::setApplicationName(QStringLiteral("bfs-tutor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BFS_TUTOR_VERSION));
     const CommandLine line =
         CommandLineWords::parse(Platform::Arguments(argc, argv), Platform::RawArguments(argc, argv));
-    SettingsFile settingsFile = InspectSettingsFile(SettingsFilePath());
+    const QString settingsPath = SettingsFilePath();
+    Page::RestoreKeptFile(settingsPath);
+    SettingsFile settingsFile = InspectSettingsFile(settingsPath);
     const StoredSettings stored = LoadSettings(settingsFile);
     const QString language = Language::isKnown(line.language) ? line.language : stored.language;
     if (!line.error.isEmpty() || line.help || line.version || line.protocol || !line.worksheetFile.isEmpty())
@@ -44,26 +94,42 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     Language::apply(language);
     // Ties the window to its desktop entry (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.bfstutor.BfsTutor"));
+    // A page has no desktop font: its dialogs and menus speak in the program's.
+    if (Page::InBrowser())
+        QApplication::setFont(ProgramFont());
 
     const auto prompts = std::make_unique<QtPrompts>();
     const auto frmMain = std::make_unique<TfrmMain>(*prompts);
     ApplySettings(*frmMain, stored);
-    frmMain->fitScreen();
     if (settingsFile.damaged)
         frmMain->statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));
-#ifdef Q_OS_WASM
-    frmMain->setWindowFlag(Qt::FramelessWindowHint);
-    frmMain->showNormal();
-#else
-    frmMain->show();
-#endif
+    // Only what changed is written: closing leaves an unchanged file alone.
+    // A page is never closed, only left: its settings are kept then.
+    auto keepSettings = [window = frmMain.get(), written = std::make_shared<StoredSettings>(stored),
+                               settingsFile, damaged = settingsFile.damaged]() mutable {
+        const StoredSettings now = SettingsOf(*window);
+        if (now == *written && !damaged)
+            return;
+        SaveSettings(settingsFile, now);
+        Page::KeepFile(settingsFile.path);
+        *written = now;
+        damaged = false;
+    };
+    if (Page::InBrowser()) {
+        new FirstFrameMark(*frmMain);
+        frmMain->fillPage();
+        Page::WhenLeaving(keepSettings);
+        // Once the page shows the window, as a file named on the command line.
+        QTimer::singleShot(0, frmMain.get(), [window = frmMain.get()] { OpenLessonLink(*window); });
+    } else {
+        frmMain->fitScreen();
+        frmMain->show();
+    }
     if (!line.file.isEmpty())
         QTimer::singleShot(0, frmMain.get(), [window = frmMain.get(), file = line.fileBytes] { window->openFile(file); });
     if (beforeEventLoop)
         beforeEventLoop(*frmMain);
     const int status = QApplication::exec();
-    // Only what changed is written: closing leaves an unchanged file alone.
-    if (const StoredSettings now = SettingsOf(*frmMain); now != stored || settingsFile.damaged)
-        SaveSettings(settingsFile, now);
+    keepSettings();
     return status;
 }

@@ -51,6 +51,10 @@ void WindowZoom::apply()
         present();
         return;
     }
+    if (fillsPage_ && screen) {
+        showPage();
+        return;
+    }
     if (window_.isFullScreen())
         window_.showNormal();
     qreal zoom = options_.zoom();
@@ -80,6 +84,25 @@ void WindowZoom::present()
     form_.present(screen.size() - QSize(panelWidth, bars));
 }
 
+void WindowZoom::fillPage()
+{
+    fillsPage_ = true;
+    apply();
+}
+
+void WindowZoom::showPage()
+{
+    if (!window_.isFullScreen())
+        window_.showFullScreen();
+    const QScreen& screen = *window_.screen();
+    const qreal zoom = std::min(options_.zoom(), std::max(qreal(1), zoomThatFits(screen)));
+    form_.setZoom(zoom);
+    panel_.setZoom(zoom);
+    const int formWidth = qRound(FormGeometry::ClientSize.width() * zoom);
+    panel_.setFixedWidth(std::max(panel_.width(), screen.geometry().width() - formWidth));
+    window_.centralWidget()->updateGeometry();
+}
+
 void WindowZoom::keepOnScreen()
 {
     const QScreen* screen = window_.screen();
@@ -103,6 +126,10 @@ void WindowZoom::fitScreen()
 
 void WindowZoom::followResize(QSize size)
 {
+    if (fillsPage_ && !options_.presenting()) {
+        showPage(); // the page changed its size: the panel follows
+        return;
+    }
     if (options_.presenting() || window_.isFullScreen())
         return;
     const qreal zoom = zoomFor(size);

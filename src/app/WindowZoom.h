@@ -24,6 +24,9 @@ public:
     void fitScreen();
     // The window was made this size: the zoom follows it.
     void followResize(QSize size);
+    // The window is a web page: it fills the page, the form keeps the zoom
+    // chosen and the panel takes the width beside it.
+    void fillPage();
 
 private:
     // The zoom at which the form and the panel fill this much room beside
@@ -32,6 +35,7 @@ private:
     // The largest zoom at which the window, with its frame, fits the screen.
     qreal zoomThatFits(const QScreen& screen) const;
     void present();
+    void showPage();
     void keepOnScreen();
 
     QMainWindow& window_;
@@ -40,4 +44,5 @@ private:
     ViewOptions& options_;
     // A zoom that comes from the window's new size does not resize it back.
     bool followingResize_ = false;
+    bool fillsPage_ = false;
 };

@@ -87,6 +87,7 @@ std::vector<TargetCase> Targets()
                      "не обычный файл", true});
 #else
     cases.push_back({"name_that_is_not_text", [](const TempFolder& f) { return f.path() / "\xff\x01.txt"; }, 0, ""});
+#ifndef __EMSCRIPTEN__ // node's file layer, under the WebAssembly build's tests, shows pipes and devices as files
     cases.push_back({"named_pipe",
                      [](const TempFolder& f) -> std::optional<fs::path> {
                          const fs::path pipe = f.path() / "pipe.pdf";
@@ -112,6 +113,7 @@ std::vector<TargetCase> Targets()
                          return f.path() / "link.csv";
                      },
                      AccessDenied, "не обычный файл", true});
+#endif
     cases.push_back({"read_only_file",
                      [](const TempFolder& f) -> std::optional<fs::path> {
                          if (RunningAsRoot())
@@ -149,24 +151,24 @@ TEST(AtomicSaveTest, LinksStayAndPermissionsAreKept)
 // leaves no half-written file beside it.
 TEST(AtomicSaveTest, AFailedWriteKeepsTheOldFile)
 {
-    if constexpr (!HasFileSizeLimit) {
-        GTEST_SKIP() << "no file-size limit here to stand for a full disk";
-    } else {
-        TempFolder folder("atomic");
-        const fs::path file = folder.write("old.txt", "old");
-        {
-            FileSizeLimit limit(10);
-            try {
-                SaveAtomically(file, std::string(100, '1'));
-                ADD_FAILURE() << "a failed write was reported as success";
-            } catch (const IoError& error) {
-                EXPECT_EQ(error.code(), DiskWriteError) << error.what();
-                EXPECT_NE(std::string(error.what()).find("нет места"), std::string::npos) << error.what();
-            }
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    TempFolder folder("atomic");
+    const fs::path file = folder.write("old.txt", "old");
+    {
+        FileSizeLimit limit(10);
+        try {
+            SaveAtomically(file, std::string(100, '1'));
+            ADD_FAILURE() << "a failed write was reported as success";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.code(), DiskWriteError) << error.what();
+            EXPECT_NE(std::string(error.what()).find("нет места"), std::string::npos) << error.what();
         }
-        EXPECT_EQ(ReadWholeFile(file), "old");
-        EXPECT_EQ(folder.names(), std::set<std::string>{"old.txt"});
     }
+    EXPECT_EQ(ReadWholeFile(file), "old");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"old.txt"});
+#else
+    GTEST_SKIP() << "no file-size limit here to stand for a full disk";
+#endif
 }
 
 // What CheckCanSave refuses, it refuses before anything is written; what it

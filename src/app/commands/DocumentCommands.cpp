@@ -3,8 +3,11 @@
 #include "CommandRunner.h"
 #include "FilePaths.h"
 #include "FormWording.h"
+#include "IntegerText.h"
 #include "IoError.h"
 #include "Lesson.h"
+#include "LessonLink.h"
+#include "LinkWording.h"
 #include "OutputFiles.h"
 #include "PredictionSession.h"
 #include "PromptWording.h"
@@ -12,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <sstream>
 
 QString ExamplesFolder()
 {
@@ -145,6 +150,39 @@ void DocumentCommands::writeRandom(const QString& vertexCountText, const QString
     loadFile(QDir::current().filePath(name), numbered);
     runner_.prompts().showMessage(&runner_.window(), MessageIcon::Information, PromptWording::randomCaption(),
                                   PromptWording::randomWritten(name));
+}
+
+QString DocumentCommands::openLessonLink(const LessonLink& link)
+{
+    switch (link.fault) {
+    case LessonLink::Fault::TooLong:
+        return LinkWording::tooLong();
+    case LessonLink::Fault::UnreadableGraph:
+        return LinkWording::unreadableGraph();
+    case LessonLink::Fault::None:
+        break;
+    }
+    if (!link.graphText)
+        return link.step.isEmpty() && link.source.isEmpty() ? QString() : LinkWording::noGraph();
+    std::istringstream in(link.graphText->toStdString());
+    lesson_.load(ReadGraphText(in), GraphTitle::link(), QString(), false);
+    const int lastStep = lesson_.history().totalSteps();
+    if (!link.step.isEmpty()) {
+        const std::optional<long long> step = DecimalDigits(link.step.toStdString());
+        lesson_.goTo(step ? int(std::min<long long>(*step, lastStep)) : 0);
+        if (!step)
+            return LinkWording::stepNotRead(link.step, lastStep);
+        if (*step > lastStep)
+            return LinkWording::stepBeyondTheEnd(link.step, lastStep);
+        return link.source.isEmpty() ? QString() : LinkWording::stepAndSource();
+    }
+    if (!link.source.isEmpty()) {
+        const std::optional<long long> source = DecimalDigits(link.source.toStdString());
+        if (!source || *source < 1 || *source > lesson_.graph().VertexCount
+            || !lesson_.goToTraversalFrom(int(*source)))
+            return LinkWording::sourceNotRead(link.source, lesson_.graph().VertexCount);
+    }
+    return {};
 }
 
 void DocumentCommands::newGraph()

@@ -13,6 +13,7 @@
 class CommandRunner;
 class Lesson;
 class PredictionSession;
+struct LessonLink;
 
 // Where the example graphs are: beside the program in a build, in share/
 // when installed, and in the program's own file system in a browser.
@@ -42,6 +43,11 @@ public:
     // openRandom writes it.
     void openNumberedRandom(const QString& vertexCountText, const QString& densityText);
     void newGraph();
+    // Opens the lesson a link names: its graph, read and checked as a file
+    // is (an unreadable graph is an error, as a file's), then the step or
+    // the traversal it names. Returns what it could not follow, for the
+    // status bar (empty when everything went as the link asked).
+    QString openLessonLink(const LessonLink& link);
     // Asks where, saves the graph, then goes on with `then`.
     void saveGraphAs(const std::function<void()>& then = {});
 

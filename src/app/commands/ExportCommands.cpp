@@ -2,9 +2,12 @@
 
 #include "DocumentCommands.h"
 #include "FormWording.h"
+#include "Language.h"
 #include "Lesson.h"
+#include "LessonLink.h"
 #include "MomentImage.h"
 #include "OutputFiles.h"
+#include "Page.h"
 #include "PredictionSession.h"
 #include "PromptWording.h"
 #include "Protocol.h"
@@ -43,6 +46,14 @@ void ExportCommands::savePicture(bool withStrip)
 void ExportCommands::copyPicture()
 {
     QGuiApplication::clipboard()->setImage(picture(false));
+}
+
+QString ExportCommands::copyLessonLink()
+{
+    const QString link = Page::Address() + QLatin1Char('?')
+                         + LessonLinkQuery(lesson_.graph(), lesson_.step(), Language::current());
+    QGuiApplication::clipboard()->setText(link);
+    return link;
 }
 
 void ExportCommands::copy(const QString& selectedText)

@@ -23,6 +23,10 @@ public:
     // Asks for the source and the file, and writes the worksheet of the graph.
     void saveWorksheet();
 
+    // Puts the link of the lesson's moment (graph, step, language) on the
+    // clipboard and returns it.
+    QString copyLessonLink();
+
     QImage picture(bool withStrip) const;
     // The protocol in the form of the save dialog's filter (0 standard,
     // 1 for a spreadsheet set to Russian).

@@ -7,6 +7,7 @@
 #include "FormWording.h"
 #include "GraphEditor.h"
 #include "Navigation.h"
+#include "Page.h"
 #include "PredictionSession.h"
 #include "ViewOptions.h"
 
@@ -47,6 +48,8 @@ void MainActions::createFileMenu(QMenuBar& menuBar)
     savePictureWithQueue = add(fileMenu, {}, [&exports] { exports.savePicture(true); });
     saveProtocol = add(fileMenu, {}, [&exports] { exports.saveProtocol(); });
     saveWorksheet = add(fileMenu, {}, [&exports] { exports.saveWorksheet(); });
+    lessonLink = add(fileMenu, {}, commands_.window.copyLessonLink);
+    lessonLink->setVisible(Page::InBrowser());
     fileMenu->addSeparator();
     exit = add(fileMenu, {QKeySequence(Qt::CTRL | Qt::Key_Q)}, commands_.window.exit);
 }
@@ -145,6 +148,7 @@ void MainActions::retranslate()
     savePictureWithQueue->setText(tr("Сохранить рисунок с &очередью…"));
     saveProtocol->setText(tr("Сохранить п&ротокол…"));
     saveWorksheet->setText(tr("Рабочий &лист (PDF)…"));
+    lessonLink->setText(tr("Ссылка на &урок"));
     exit->setText(tr("В&ыход"));
 
     editMenu->setTitle(tr("&Правка"));
@@ -220,7 +224,7 @@ void MainActions::render(const CommandState& state, bool timerRunning)
     toFinish->setEnabled(state.toFinish);
     stepBack->setEnabled(state.stepBack);
     for (QAction* action : {saveGraph, savePicture, savePictureWithQueue, saveProtocol, editEdges, addVertex,
-                            removeVertex, copyPicture})
+                            removeVertex, copyPicture, lessonLink})
         action->setEnabled(state.graphCommands);
     restart->setEnabled(state.restart);
     goToTraversal->setEnabled(state.goToTraversal);

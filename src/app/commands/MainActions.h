@@ -22,6 +22,8 @@ struct WindowCommands {
     std::function<void()> showHelp;
     std::function<void()> about;
     std::function<void()> exit;
+    // Copies the link of the lesson's moment (in a browser).
+    std::function<void()> copyLessonLink;
     std::function<void(const QString& language)> setLanguage;
     // The text the student has selected in the window, if any.
     std::function<QString()> selectedText;
@@ -72,6 +74,7 @@ public:
     QAction* savePictureWithQueue;
     QAction* saveProtocol;
     QAction* saveWorksheet;
+    QAction* lessonLink; // only in a browser, where a link opens the program
     QAction* exit;
     QAction* newGraph;
     QAction* editEdges;

@@ -1,6 +1,7 @@
 #include "Prompts.h"
 
 #include "FormWording.h"
+#include "Page.h"
 #include "PromptWording.h"
 #include "QuestionWording.h"
 
@@ -53,7 +54,13 @@ void RunDialog(QDialog* dialog, const std::function<void(int result)>& finished)
 {
 #ifdef Q_OS_WASM
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog, finished);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, finished](int result) {
+        // The page's window takes the keys again, as a desktop's does when
+        // a box closes.
+        if (QWidget* parent = dialog->parentWidget())
+            parent->window()->activateWindow();
+        finished(result);
+    });
     dialog->open();
 #else
     const int result = dialog->exec();
@@ -91,6 +98,7 @@ void QtPrompts::showMessage(QWidget* parent, MessageIcon icon, const QString& ca
     const QMessageBox::Icon boxIcon = icon == MessageIcon::Critical  ? QMessageBox::Critical
                                       : icon == MessageIcon::Warning ? QMessageBox::Warning
                                                                      : QMessageBox::Information;
+    Page::Announce(caption + QStringLiteral(": ") + text);
     RunDialog(MessageBox(boxIcon, caption, text, QMessageBox::Ok, parent), [](int) {});
 }
 

@@ -10,7 +10,7 @@
 // example, a new graph) and worded only when shown, so that it follows a
 // change of language.
 struct GraphTitle {
-    enum class Kind { None, File, Example, NewGraph };
+    enum class Kind { None, File, Example, NewGraph, Link };
 
     Kind kind = Kind::None;
     // File: the file's name as shown ("g5.txt"); Example: the example's file
@@ -26,6 +26,8 @@ struct GraphTitle {
     }
     static GraphTitle example(const QString& file) { return {Kind::Example, file, {}}; }
     static GraphTitle newGraph() { return {Kind::NewGraph, {}, {}}; }
+    // A graph that came in a lesson link (in a browser).
+    static GraphTitle link() { return {Kind::Link, {}, {}}; }
 
     bool operator==(const GraphTitle&) const = default;
 };

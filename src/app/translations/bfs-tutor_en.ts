@@ -379,6 +379,14 @@ Graph diameter: %1</translation>
         <source>%1 (случайный граф № %2, плотность %3 %)</source>
         <translation>%1 (random graph No. %2, density %3 %)</translation>
     </message>
+    <message>
+        <source>Граф из ссылки</source>
+        <translation>Graph from a link</translation>
+    </message>
+    <message>
+        <source>В браузере программу закрывают вместе с вкладкой.</source>
+        <translation>In a browser the program is closed with its tab.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -394,10 +402,6 @@ Graph diameter: %1</translation>
 </context>
 <context>
     <name>IoError</name>
-    <message>
-        <source>не удалось записать файл &quot;%1&quot; (%2); прежний файл не изменён</source>
-        <translation>could not write the file &quot;%1&quot; (%2); the previous file is unchanged</translation>
-    </message>
     <message>
         <source>не удалось прочитать файл &quot;%1&quot; до конца</source>
         <translation>could not read the file &quot;%1&quot; to its end</translation>
@@ -502,6 +506,10 @@ Graph diameter: %1</translation>
         <source>файл &quot;%1&quot; только для чтения</source>
         <translation>the file &quot;%1&quot; is read-only</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; — не обычный файл (канал, устройство или сокет): программа записывает только в обычные файлы, а его оставляет как есть</source>
+        <translation>&quot;%1&quot; is not an ordinary file (a pipe, a device or a socket): the program writes only to ordinary files and leaves this one as it is</translation>
+    </message>
 </context>
 <context>
     <name>LegendView</name>
@@ -548,6 +556,45 @@ Graph diameter: %1</translation>
     <message>
         <source>Полоса под рисунком — очередь: голова слева, хвост справа. Число у вершины — её расстояние от источника; выделенное ребро — ребро последнего шага. При проверке себя ненайденные вершины не выделены.</source>
         <translation>The strip under the picture is the queue: head on the left, tail on the right. The number by a vertex is its distance from the source; the highlighted edge is the last step&apos;s edge. While testing yourself, vertices not found yet are not marked.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkWording</name>
+    <message>
+        <source>Ссылка на урок слишком длинная: она не прочитана.</source>
+        <translation>The lesson link is too long: it was not read.</translation>
+    </message>
+    <message>
+        <source>Граф в ссылке не прочитан: нужно graph=N:U-V,U-V,… (числа без пробелов).</source>
+        <translation>The graph in the link was not read: it must be graph=N:U-V,U-V,… (numbers without blanks).</translation>
+    </message>
+    <message>
+        <source>В ссылке нет графа (graph=…): шаг из неё не применён.</source>
+        <translation>The link names no graph (graph=…): its step was not applied.</translation>
+    </message>
+    <message>
+        <source>Шаг «%1» из ссылки не прочитан: нужен номер от 0 до %2. Показан шаг 0.</source>
+        <translation>Step “%1” in the link was not read: it must be a number from 0 to %2. Step 0 is shown.</translation>
+    </message>
+    <message>
+        <source>В ссылке шаг %1, а шагов всего %2: показан последний.</source>
+        <translation>The link asks for step %1, but there are only %2 steps: the last one is shown.</translation>
+    </message>
+    <message>
+        <source>Вершина «%1» из ссылки не прочитана: нужен номер от 1 до %2.</source>
+        <translation>Vertex “%1” in the link was not read: it must be a number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>В ссылке и шаг, и вершина: показан шаг.</source>
+        <translation>The link names both a step and a vertex: the step is shown.</translation>
+    </message>
+    <message>
+        <source>Язык «%1» из ссылки не прочитан: можно ru или en.</source>
+        <translation>Language “%1” in the link was not read: it may be ru or en.</translation>
+    </message>
+    <message>
+        <source>Ссылка на урок скопирована: %1</source>
+        <translation>Lesson link copied: %1</translation>
     </message>
 </context>
 <context>
@@ -720,6 +767,10 @@ Graph diameter: %1</translation>
         <source>Рабочий &amp;лист (PDF)…</source>
         <translation>&amp;Worksheet (PDF)…</translation>
     </message>
+    <message>
+        <source>Ссылка на &amp;урок</source>
+        <translation>Lesson &amp;link</translation>
+    </message>
 </context>
 <context>
     <name>PromptWording</name>
@@ -844,6 +895,18 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>рабочий лист.pdf</source>
         <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <source>Скачать файл</source>
+        <translation>Download a file</translation>
+    </message>
+    <message>
+        <source>Имя файла:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Form:</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,8 @@ QString FormWording::graphTitle(const GraphTitle& title)
         return title.name;
     case GraphTitle::Kind::NewGraph:
         return tr("Новый граф");
+    case GraphTitle::Kind::Link:
+        return tr("Граф из ссылки");
     case GraphTitle::Kind::None:
         break;
     }
@@ -93,4 +95,9 @@ std::vector<ExampleGraph> FormWording::examples()
         {"complete-20.txt", tr("Полный граф K20")},
         {"neighbour-order.txt", tr("Порядок соседей решает, какое дерево строится")},
     };
+}
+
+QString FormWording::closeTheTab()
+{
+    return tr("В браузере программу закрывают вместе с вкладкой.");
 }

@@ -41,4 +41,6 @@ public:
     static QString score(const PredictionSession& prediction);
 
     static std::vector<ExampleGraph> examples();
+    // In a browser Выход cannot close the page.
+    static QString closeTheTab();
 };
