@@ -141,11 +141,11 @@ fi
 
 # The program for the browser, from the same CMake files, and the site.
 build_site() {
-    local build="$root/build-web"
+    local build="$root/build-web" benchmarks=${1:-OFF}
     EMSDK="$emsdk" cmake -S "$root" -B "$build" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten_toolchain" \
-        -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+        -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS="$benchmarks" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQt6LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt6LinguistTools >/dev/null
     EMSDK="$emsdk" cmake --build "$build" -j "$jobs"
@@ -180,6 +180,32 @@ run_browser_tests() {
         "$root/examples" "$@"
 }
 
+# The page against its goals, beside the desktop program's start-up on an
+# X server of its own.
+run_browser_bench() {
+    local modules
+    modules=$(install_browser_driver)
+    "$root/scripts/install-deps.sh" xvfb libbenchmark-dev >/dev/null
+    cmake -S "$root" -B "$root/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DBUILD_BENCHMARKS=ON >/dev/null
+    cmake --build "$root/build-bench" -j "$jobs" --target startup_probe
+    local n
+    for n in $(seq 90 99); do [[ -e /tmp/.X$n-lock ]] || break; done
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null || true' EXIT
+    sleep 1
+    step "the page against its goals"
+    DISPLAY=":$n" XDG_RUNTIME_DIR=$(mktemp -d) NODE_PATH="$modules" node "$root/tests/web/browser-bench.js" \
+        "$root/build-web/site" "$root/build-web/bench" "$root/build-bench/bench/startup_probe" "$@"
+}
+
+if [[ ${1:-} == bench ]]; then
+    shift
+    build_site ON
+    run_browser_bench "$@"
+    exit
+fi
 build_site
 if [[ ${1:-} == test ]]; then
     shift

@@ -372,12 +372,18 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    // A page is handed a dropped file's bytes without its name: there the
+    // drop is taken only to say how a file is opened instead.
+    if (event->mimeData()->hasUrls() || Page::InBrowser())
         event->acceptProposedAction();
 }
 
 void TfrmMain::dropEvent(QDropEvent* event)
 {
     event->acceptProposedAction();
+    if (Page::InBrowser()) {
+        statusBar()->showMessage(FormWording::dropInBrowser(), NoticeMilliseconds);
+        return;
+    }
     runner_->run([this, urls = event->mimeData()->urls()] { documents_->openDropped(urls); });
 }

@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            Page::Mark("bfs-tutor-first-frame");
+            Page::MarkFrame("bfs-tutor-first-frame");
             watched->removeEventFilter(this);
         }
         return false;
@@ -66,6 +66,7 @@ protected:
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeEventLoop)
 {
+    Page::Mark("bfs-tutor-main"); // in a browser: where the page's start-up is spent
     QCoreApplication::setApplicationName(QStringLiteral("bfs-tutor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BFS_TUTOR_VERSION));
     const CommandLine line =
@@ -100,6 +101,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
 
     const auto prompts = std::make_unique<QtPrompts>();
     const auto frmMain = std::make_unique<TfrmMain>(*prompts);
+    Page::Mark("bfs-tutor-window-built");
     ApplySettings(*frmMain, stored);
     if (settingsFile.damaged)
         frmMain->statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));

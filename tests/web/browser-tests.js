@@ -10,33 +10,12 @@
 const assert = require('node:assert/strict');
 const childProcess = require('node:child_process');
 const fs = require('node:fs');
-const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
+const {serve, launchBrowser, sleep} = require('./page-driver');
 
 const [site, tools, examples, ...only] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bfs-web-'));
-
-// A static server for the site, with the types a browser insists on.
-function serve(folder) {
-    const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                   '.svg': 'image/svg+xml', '.txt': 'text/plain; charset=utf-8'};
-    // Long addresses are let through: the page itself must refuse an overlong link.
-    const server = http.createServer({maxHeaderSize: 1 << 20}, (request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
-        if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 let browser;
 let address;
@@ -216,6 +195,42 @@ const tests = {
         assert.ok(downloaded.equals(desktopProtocol('10\n1 2 2 3 3 4 4 5 5 1 1 6 2 7 3 8 4 9 5 10 6 8 8 10 10 7 7 9 9 6')));
     },
 
+    // Every save is a download: the graph file as the desktop writes it,
+    // the picture as the desktop paints it, and the worksheet a PDF.
+    async saves_are_downloads() {
+        const page = await openPage(`${petersen}&step=9`);
+        await chooseFromMenu(page, 'file', 5, 'Enter'); // Сохранить граф как…
+        await press(page, 'Enter');
+        const graph = await waitForDownload(page, 'граф.txt');
+        assert.equal(graph.toString('latin1'), '10\r\n' + petersen.slice(9).split(',').map(e => e.replace('-', ' ')).join('\r\n'));
+        await chooseFromMenu(page, 'file', 6, 'Enter'); // Сохранить рисунок…
+        await press(page, 'Enter');
+        await waitForDownload(page, 'рисунок.png');
+        const check = childProcess.spawnSync(path.join(tools, 'tests/web/web_picture_check'),
+                                             [path.join(page.downloads, 'рисунок.png'), `${petersen}&step=9`],
+                                             {encoding: 'utf8'});
+        assert.equal(check.status, 0, check.stdout);
+        await chooseFromMenu(page, 'file', 9, 'Enter'); // Рабочий лист (PDF)…
+        await press(page, 'Enter', 'Enter');              // from vertex 1, under the name offered
+        const sheet = await waitForDownload(page, 'рабочий лист.pdf');
+        assert.equal(sheet.subarray(0, 5).toString('latin1'), '%PDF-');
+        assert.ok(sheet.length > 10000, `a worksheet of ${sheet.length} bytes`);
+    },
+
+    // Крупнее and Обычный размер in the page: the picture at each zoom is
+    // the desktop's at that zoom.
+    async zoom_in_the_page() {
+        const query = 'graph=4:1-2,1-3,1-4,2-4&step=5';
+        const page = await openPage(query);
+        await press(page, 'Control+Equal');
+        const file = await screenshot(page, 'zoomed');
+        const check = childProcess.spawnSync(path.join(tools, 'tests/web/web_picture_check'), [file, query, '1.1', 'strip'],
+                                             {encoding: 'utf8'});
+        assert.equal(check.status, 0, `${check.stdout} (screenshot ${file})`);
+        await press(page, 'Control+Digit0');
+        await expectPicture(page, query, 'zoom-reset');
+    },
+
     // The language switched at run time: the page's title follows, and a
     // link made now says so.
     async language_switch() {
@@ -315,12 +330,7 @@ const tests = {
 (async () => {
     const server = await serve(path.resolve(site));
     address = `http://127.0.0.1:${server.address().port}`;
-    browser = await puppeteer.launch({
-        executablePath: '/usr/bin/chromium',
-        headless: 'new',
-        args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--disable-background-networking',
-               '--disable-component-update', '--no-first-run', '--disable-sync', '--lang=ru'],
-    });
+    browser = await launchBrowser();
     let failed = 0;
     const names = only.length ? only : Object.keys(tests);
     for (const name of names) {

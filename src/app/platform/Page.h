@@ -31,9 +31,10 @@ void KeepFile(const QString& path);
 // the window is drawn on holds no text.
 void Announce(const QString& text);
 
-// Marks a moment in the page's performance timeline, e.g. the window's
-// first frame.
+// Marks a moment in the page's performance timeline: now, or when the next
+// frame is drawn (the window's first frame).
 void Mark(const char* name);
+void MarkFrame(const char* name);
 
 // Calls `leaving` when the page is closed, reloaded or hidden: a page is
 // never told that it ends otherwise.

@@ -38,6 +38,10 @@ void Mark(const char*)
 {
 }
 
+void MarkFrame(const char*)
+{
+}
+
 void WhenLeaving(std::function<void()>)
 {
 }

@@ -36,6 +36,10 @@ EM_JS(void, AnnounceText, (const char* text), {
         region.textContent = UTF8ToString(text);
 });
 
+EM_JS(void, MarkNow, (const char* name), {
+    performance.mark(UTF8ToString(name));
+});
+
 // At the next frame, so that what was painted is on the screen by then.
 EM_JS(void, MarkAtNextFrame, (const char* name), {
     const mark = UTF8ToString(name);
@@ -122,6 +126,11 @@ void Announce(const QString& text)
 }
 
 void Mark(const char* name)
+{
+    MarkNow(name);
+}
+
+void MarkFrame(const char* name)
 {
     MarkAtNextFrame(name);
 }

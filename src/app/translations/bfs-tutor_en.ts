@@ -387,6 +387,10 @@ Graph diameter: %1</translation>
         <source>В браузере программу закрывают вместе с вкладкой.</source>
         <translation>In a browser the program is closed with its tab.</translation>
     </message>
+    <message>
+        <source>В браузере файл не перетаскивают, а открывают: Файл → Открыть граф (Ctrl+O).</source>
+        <translation>In a browser a file is not dropped but opened: File → Open graph (Ctrl+O).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

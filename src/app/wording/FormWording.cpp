@@ -101,3 +101,8 @@ QString FormWording::closeTheTab()
 {
     return tr("В браузере программу закрывают вместе с вкладкой.");
 }
+
+QString FormWording::dropInBrowser()
+{
+    return tr("В браузере файл не перетаскивают, а открывают: Файл → Открыть граф (Ctrl+O).");
+}

@@ -43,4 +43,6 @@ public:
     static std::vector<ExampleGraph> examples();
     // In a browser Выход cannot close the page.
     static QString closeTheTab();
+    // In a browser a dropped file arrives without its name.
+    static QString dropInBrowser();
 };
