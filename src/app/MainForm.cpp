@@ -169,6 +169,8 @@ void TfrmMain::connectViews()
     connect(prediction_, &PredictionSession::changed, this, &TfrmMain::render);
     connect(options_, &ViewOptions::changed, this, &TfrmMain::render);
     connect(options_, &ViewOptions::changed, zoom_, &WindowZoom::apply);
+    connect(zoom_, &WindowZoom::capped, this,
+            [this](qreal shown) { statusBar()->showMessage(FormWording::zoomCapped(qRound(shown * 100)), NoticeMilliseconds); });
     connect(autoRun_, &AutoRun::runningChanged, this, &TfrmMain::render);
 
     // Exit is the window's cancel button: Escape anywhere presses it, except
@@ -209,6 +211,12 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     zoom_->followResize(event->size());
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    zoom_->windowShown();
 }
 
 void TfrmMain::fitScreen()

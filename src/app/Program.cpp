@@ -103,8 +103,6 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     const auto frmMain = std::make_unique<TfrmMain>(*prompts);
     Page::Mark("bfs-tutor-window-built");
     ApplySettings(*frmMain, stored);
-    if (settingsFile.damaged)
-        frmMain->statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));
     // Only what changed is written: closing leaves an unchanged file alone.
     // A page is never closed, only left: its settings are kept then.
     auto keepSettings = [window = frmMain.get(), written = std::make_shared<StoredSettings>(stored),
@@ -127,6 +125,10 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
         frmMain->fitScreen();
         frmMain->show();
     }
+    // Said once the window shows: a status bar hides its own line under a
+    // message only when both are on the screen.
+    if (settingsFile.damaged)
+        frmMain->statusBar()->showMessage(FormWording::settingsDamaged(DamagedCopyPath(settingsFile)));
     if (!line.file.isEmpty())
         QTimer::singleShot(0, frmMain.get(), [window = frmMain.get(), file = line.fileBytes] { window->openFile(file); });
     if (beforeEventLoop)

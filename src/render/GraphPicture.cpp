@@ -5,6 +5,8 @@
 #include "PixelLines.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,33 @@ QRect LineBounds(QPoint from, QPoint to)
     return QRect(from, to).normalized().adjusted(-1, -1, 2, 2);
 }
 
+// Where a smoothed canvas is repainted: the parts, each grown to whole
+// device pixels, and set in device pixels, so that clearing and painting
+// are clipped to exactly the same pixels at any zoom (a part's edge may fall
+// inside a device pixel when the zoom is not whole). Qt cuts a smoothed
+// line to the rectangle around the clip before it draws it, and a line cut
+// elsewhere comes out a shade different: the clip takes in the canvas's two
+// far corners (pixels of the frame, which every paint gives the same colour),
+// so that the rectangle around it is the whole canvas, as when painting whole.
+void ClipToParts(QPainter& painter, std::span<const QRect> parts)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels(painter.device()->width(), painter.device()->height());
+    QRegion device(QRect(0, 0, 1, 1));
+    device += QRect(pixels.width() - 1, pixels.height() - 1, 1, 1);
+    for (const QRect& part : parts)
+        device += QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio).toAlignedRect();
+    const QTransform logical = painter.transform();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRegion(device);
+    painter.setTransform(logical);
+}
+
+bool Touches(std::span<const QRect> parts, const QRect& bounds)
+{
+    return std::any_of(parts.begin(), parts.end(), [&](const QRect& part) { return part.intersects(bounds); });
+}
+
 bool Lists(const GraphState& graph, int vertex, int neighbour)
 {
     for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[vertex][slot] > 0; ++slot)
@@ -39,8 +68,8 @@ bool Lists(const GraphState& graph, int vertex, int neighbour)
 }
 
 // Smoothed, each edge once, other edges under tree edges: one painter and
-// two batches of lines.
-void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size)
+// two batches of lines; with parts, only inside them.
+void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size, const std::span<const QRect>* parts)
 {
     QVector<QLineF> plain, tree;
     const QPointF half(0.5, 0.5);
@@ -54,6 +83,8 @@ void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size)
             (graph.TreeEdge[i][v] || graph.TreeEdge[v][i] ? tree : plain).push_back(line);
         }
     QPainter painter(&canvas);
+    if (parts)
+        ClipToParts(painter, *parts);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::SquareCap));
     painter.drawLines(plain);
@@ -64,8 +95,9 @@ void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size)
 // Without parts, the whole picture; with them, only inside each part.
 void PaintEdges(QImage& canvas, const GraphState& graph, QSize size, const std::span<const QRect>* parts)
 {
-    if (IsSmooth(canvas) && !parts) {
-        PaintSmoothEdges(canvas, graph, size);
+    if (IsSmooth(canvas)) {
+        // Painted over a cleared area: once, whatever parts overlap.
+        PaintSmoothEdges(canvas, graph, size, parts);
         return;
     }
     for (int i = 1; i <= graph.VertexCount; ++i) {
@@ -177,6 +209,15 @@ void PaintGraphIn(QImage& canvas, const GraphState& graph, const std::span<const
     QRect bounds[MaxVertices + 1];
     for (int k = 1; k <= n; ++k)
         bounds[k] = VertexBounds(k, graph.VertexCount, size);
+    if (IsSmooth(canvas)) {
+        // Smoothed disks are painted once, or their edges would darken where
+        // parts overlap.
+        ClipToParts(painter, *parts);
+        for (int k = 1; k <= n; ++k)
+            if (Touches(*parts, bounds[k]))
+                PaintVertex(painter, graph, k, size);
+        return;
+    }
     for (const QRect& part : *parts) {
         painter.setClipRect(part);
         for (int k = 1; k <= n; ++k)
@@ -196,6 +237,11 @@ void ClearCanvas(QImage& canvas, const QColor& pen)
 void ClearCanvas(QImage& canvas, const QColor& pen, std::span<const QRect> parts)
 {
     QPainter painter(&canvas);
+    if (IsSmooth(canvas)) {
+        ClipToParts(painter, parts);
+        Clear(painter, pen, LogicalSize(canvas));
+        return;
+    }
     for (const QRect& part : parts) {
         painter.setClipRect(part);
         Clear(painter, pen, LogicalSize(canvas));

@@ -60,14 +60,42 @@ std::vector<QRect> ChangedParts(const GraphState& before, const GraphState& afte
 
 } // namespace
 
+namespace {
+
+// The step at which the canvas was last cleared: the load, or the current
+// traversal's start.
+int LastCleared(const StepHistory& history)
+{
+    int cleared = history.step();
+    while (cleared > 0 && history.outcomeAt(cleared).Kind != StepKind::Start)
+        --cleared;
+    return cleared;
+}
+
+// A smoothed canvas is never painted over itself: where a move changed the
+// picture, the parts are cleared and the moment painted afresh inside them,
+// which gives the pixels of the whole moment painted afresh.
+void RepaintSmoothParts(QImage& canvas, const StepHistory& history, const std::vector<QRect>& parts)
+{
+    ClearCanvas(canvas, LastCleared(history) == 0 ? Qt::black : Qt::white, parts);
+    PaintGraph(canvas, history.state(), parts);
+}
+
+} // namespace
+
 QRect PaintStep(QImage& canvas, const StepHistory& history)
 {
     const QRect whole(QPoint(0, 0), canvas.deviceIndependentSize().toSize());
-    if (IsSmooth(canvas)) {
-        PaintMoment(canvas, history);
-        return whole;
-    }
     const int step = history.step();
+    if (IsSmooth(canvas)) {
+        if (step == 0 || history.outcomeAt(step).Kind == StepKind::Start) {
+            PaintMoment(canvas, history);
+            return whole;
+        }
+        const std::vector<QRect> changed = ChangedParts(history.stateAt(step - 1), history.state(), whole.size());
+        RepaintSmoothParts(canvas, history, changed);
+        return Around(changed, whole);
+    }
     if (step > 0 && history.outcomeAt(step).Kind == StepKind::Start) {
         ClearCanvas(canvas, Qt::white);
         PaintGraph(canvas, history.state());
@@ -83,27 +111,9 @@ QRect PaintStep(QImage& canvas, const StepHistory& history)
     return Around(changed, whole);
 }
 
-namespace {
-
-// The step at which the canvas was last cleared: the load, or the current
-// traversal's start.
-int LastCleared(const StepHistory& history)
-{
-    int cleared = history.step();
-    while (cleared > 0 && history.outcomeAt(cleared).Kind != StepKind::Start)
-        --cleared;
-    return cleared;
-}
-
-} // namespace
-
 void PaintStepBack(QImage& canvas, const StepHistory& history)
 {
     const int step = history.step();
-    if (IsSmooth(canvas)) {
-        PaintMoment(canvas, history);
-        return;
-    }
     if (history.outcomeAt(step + 1).Kind == StepKind::Start) {
         PaintMoment(canvas, history); // the later step had cleared the canvas
         return;
@@ -115,6 +125,10 @@ void PaintStepBack(QImage& canvas, const StepHistory& history)
     const std::vector<QRect> changed = ChangedParts(now, history.stateAt(step + 1), size);
     if (changed.empty())
         return;
+    if (IsSmooth(canvas)) {
+        RepaintSmoothParts(canvas, history, changed);
+        return;
+    }
     const int cleared = LastCleared(history);
     ClearCanvas(canvas, cleared == 0 ? Qt::black : Qt::white, changed);
     PaintGraph(canvas, history.stateAt(cleared), changed);

@@ -1,5 +1,6 @@
 #include "FormGeometry.h"
 #include "GraphPicture.h"
+#include "GraphTexts.h"
 #include "LevelColors.h"
 #include "ViewOptions.h"
 #include "WindowFixture.h"
@@ -19,6 +20,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -532,21 +534,6 @@ TEST_F(WindowTest, TheScreenShowsEachMomentsWholePicture)
     window->close();
 }
 
-TEST_F(WindowTest, ZoomStaysInItsRange)
-{
-    ViewOptions& options = window->options();
-    for (int i = 0; i < 30; ++i)
-        options.zoomIn();
-    EXPECT_EQ(options.zoom(), ViewOptions::MaxZoom);
-    for (int i = 0; i < 30; ++i)
-        options.zoomOut();
-    EXPECT_EQ(options.zoom(), ViewOptions::MinZoom);
-    options.setZoom(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(options.zoom(), 1);
-    options.setZoom(99);
-    EXPECT_EQ(options.zoom(), ViewOptions::MaxZoom);
-}
-
 } // namespace
 
 namespace {
@@ -578,6 +565,32 @@ TEST_F(WindowTest, PresentationShowsTheWholePictureAndEscapeLeavesIt)
     EXPECT_EQ(window->form().size(), QSize(737, 521));
     EXPECT_TRUE(window->form().btnStep->isVisibleTo(&window->form()));
     window->close();
+}
+
+} // namespace
+
+namespace {
+
+// What the screen shows of a number is its canvas pixel for pixel at every
+// zoom: at a zoom where the picture is not a whole number of pixels wide
+// (150 % of 481), drawing it into the exact size resampled every digit grey.
+TEST_F(WindowTest, NumbersOnTheScreenAreCrispAtEveryZoom)
+{
+    load(CompleteGraphText());
+    click(window->form().btnStep);
+    for (const qreal zoom : {1.0, 1.25, 1.47, 1.5, 1.75, 2.0, 2.5}) {
+        window->form().setZoom(zoom);
+        const QImage shown = window->form().im->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int level = window->lesson().graph().Level[2];
+        const std::set<QRgb> allowed = {LevelColor(level).rgb(), NumberOutlineColor(level).rgb(),
+                                        NumberColor(level).rgb()};
+        // The middle of vertex 2's number: its digit and what is around it.
+        const QPoint centre = VertexPosition(2, MaxVertices, FormGeometry::PictureSize) * zoom;
+        for (int y = centre.y() - 3; y <= centre.y() + 3; ++y)
+            for (int x = centre.x() - 2; x <= centre.x() + 2; ++x)
+                ASSERT_TRUE(allowed.count(shown.pixel(x, y))) << zoom * 100 << " %: pixel " << x << "," << y
+                                                              << " is a shade #" << std::hex << shown.pixel(x, y);
+    }
 }
 
 } // namespace

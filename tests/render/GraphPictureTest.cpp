@@ -242,6 +242,43 @@ TEST(GraphPictureTest, EveryStepForwardAndBackEqualsTheMomentPaintedWhole)
     }
 }
 
+// Zoomed, the picture is smoothed and never painted over itself: a step
+// repaints only the parts it changed, afresh, and every moment comes out as
+// the moment painted afresh, forward and back (at 150 %, where the picture
+// is not a whole number of pixels, and at 200 %).
+TEST(GraphPictureTest, ZoomedStepsRepaintOnlyTheirPartsAndEqualTheMomentAfresh)
+{
+    for (const qreal ratio : {1.5, 2.0}) {
+        StepHistory history;
+        history.reset(LoadedGraph(CompleteGraphText()));
+        QImage stepped = NewCanvas(Size, ratio);
+        PaintMoment(stepped, history);
+        int partial = 0;
+        while (history.step() < 80) {
+            history.stepForward();
+            const QImage before = stepped.copy();
+            const QRect painted = PaintStep(stepped, history);
+            partial += painted.width() < Size.width();
+            const QRect device = QRectF(QPointF(painted.topLeft()) * ratio, QSizeF(painted.size()) * ratio).toAlignedRect();
+            for (const QPoint& pixel : Differing(before, stepped))
+                ASSERT_TRUE(device.contains(pixel)) << ratio << ", step " << history.step() << ": " << pixel.x() << ','
+                                                    << pixel.y() << " changed outside " << painted.x() << ','
+                                                    << painted.y() << ' ' << painted.width() << 'x' << painted.height();
+            QImage afresh = NewCanvas(Size, ratio);
+            PaintMoment(afresh, history);
+            ASSERT_EQ(stepped, afresh) << ratio << ", step " << history.step();
+        }
+        EXPECT_GT(partial, 70) << "steps within a traversal repaint a part";
+        for (int back = 0; back < 50; ++back) {
+            history.stepBack();
+            PaintStepBack(stepped, history);
+            QImage afresh = NewCanvas(Size, ratio);
+            PaintMoment(afresh, history);
+            ASSERT_EQ(stepped, afresh) << ratio << ", back to step " << history.step();
+        }
+    }
+}
+
 TEST(GraphPictureTest, EdgelessGraphShowsOnlyDisks)
 {
     const QImage image = Painted(LoadedGraph("4"));

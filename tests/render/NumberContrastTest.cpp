@@ -4,12 +4,14 @@
 #include "GraphPicture.h"
 #include "LevelColors.h"
 #include "PaintText.h"
+#include "FormGeometry.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -94,6 +96,45 @@ TEST(NumberCopyTest, EqualsDrawingEveryNumberAtEveryLevel)
                 }
                 ASSERT_EQ(copied, drawn) << "number " << vertex << " at level " << level << ", ratio " << ratio;
             }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// At every zoom the numbers on the picture are as crisp as at 100 %: inside
+// a number's box every pixel is its fill, its outline or its digits, none of
+// them a shade between (at 150 % they were resampled grey).
+TEST(NumberCopyTest, NumbersStayCrispAtEveryZoom)
+{
+    GraphState graph;
+    graph.VertexCount = 12;
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        QImage canvas = NewCanvas(FormGeometry::PictureSize, ratio);
+        {
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing); // as a smoothed picture is painted
+            painter.setFont(NumberFont());
+            for (int vertex = 1; vertex <= graph.VertexCount; ++vertex)
+                PaintNumber(painter, vertex, VertexPosition(vertex, graph.VertexCount, FormGeometry::PictureSize), 0);
+        }
+        const std::set<QRgb> allowed = {LevelColor(0).rgb(), NumberOutlineColor(0).rgb(), NumberColor(0).rgb()};
+        const QFontMetrics metrics(NumberFont());
+        for (int vertex = 1; vertex <= graph.VertexCount; ++vertex) {
+            const QPoint centre = VertexPosition(vertex, graph.VertexCount, FormGeometry::PictureSize);
+            const QSize box(metrics.horizontalAdvance(QString::number(vertex)), metrics.height());
+            // The box in device pixels, a pixel in from its edges.
+            const QRect inside = QRectF(QPointF(centre) - QPointF(box.width() / 2, box.height() / 2), QSizeF(box))
+                                     .adjusted(0.5, 0.5, -0.5, -0.5)
+                                     .toRect();
+            const QRect device(inside.topLeft() * ratio + QPoint(1, 1), inside.size() * ratio - QSize(2, 2));
+            for (int y = device.top(); y <= device.bottom(); ++y)
+                for (int x = device.left(); x <= device.right(); ++x)
+                    ASSERT_TRUE(allowed.count(canvas.pixel(x, y) | 0xff000000u))
+                        << "number " << vertex << " at " << ratio * 100 << " %: pixel " << x << "," << y << " is #"
+                        << std::hex << canvas.pixel(x, y);
         }
     }
 }

@@ -55,7 +55,7 @@ void ViewOptions::setZoom(qreal zoom)
 void ViewOptions::zoomIn()
 {
     for (const qreal step : ZoomSteps)
-        if (step > zoom_ + 0.001) {
+        if (step > shownZoom() + 0.001) {
             setZoom(step);
             return;
         }
@@ -64,10 +64,18 @@ void ViewOptions::zoomIn()
 void ViewOptions::zoomOut()
 {
     for (auto step = std::rbegin(ZoomSteps); step != std::rend(ZoomSteps); ++step)
-        if (*step < zoom_ - 0.001) {
+        if (*step < shownZoom() - 0.001) {
             setZoom(*step);
             return;
         }
+}
+
+void ViewOptions::setZoomCap(qreal cap)
+{
+    const qreal shown = shownZoom();
+    zoomCap_ = std::clamp(cap, MinZoom, MaxZoom);
+    if (shownZoom() != shown)
+        emit changed();
 }
 
 void ViewOptions::setPresenting(bool on)

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 class Lesson;
 
 // How the lesson is shown, beside where it stands: the panel, the marks
@@ -17,9 +19,12 @@ public:
     bool hintsShown() const { return hintsShown_; }
     // The palette that every student can tell apart, instead of the original.
     bool distinctColours() const { return distinctColours_; }
-    // How much larger than the form's own size the form, the pictures and
-    // the panel are shown, from MinZoom to MaxZoom.
+    // How much larger than the form's own size the student wants the form,
+    // the pictures and the panel, from MinZoom to MaxZoom: what is remembered.
     qreal zoom() const { return zoom_; }
+    // The zoom shown: the one wanted, or less where the screen has no more
+    // room (see setZoomCap).
+    qreal shownZoom() const { return std::min(zoom_, zoomCap_); }
     static constexpr qreal MinZoom = 0.5;
     static constexpr qreal MaxZoom = 4;
     // Full screen, the picture as large as the screen allows.
@@ -37,8 +42,11 @@ public:
     // Any value outside the range is brought into it; one that is not a
     // number gives the form's own size.
     void setZoom(qreal zoom);
+    // The next step up or down from the zoom shown.
     void zoomIn();
     void zoomOut();
+    // The largest zoom the screen has room for; the wanted zoom stays.
+    void setZoomCap(qreal cap);
     void setPresenting(bool on);
     // Either way the picked vertex is let go.
     void setEdgeMode(bool on);
@@ -56,6 +64,7 @@ private:
     bool hintsShown_ = false;
     bool distinctColours_ = false;
     qreal zoom_ = 1;
+    qreal zoomCap_ = MaxZoom;
     bool presenting_ = false;
     bool edgeMode_ = false;
     int picked_ = 0;

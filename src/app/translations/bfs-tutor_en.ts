@@ -391,6 +391,10 @@ Graph diameter: %1</translation>
         <source>В браузере файл не перетаскивают, а открывают: Файл → Открыть граф (Ctrl+O).</source>
         <translation>In a browser a file is not dropped but opened: File → Open graph (Ctrl+O).</translation>
     </message>
+    <message>
+        <source>Крупнее не помещается на экран: показано %1 %.</source>
+        <translation>Larger does not fit on the screen: %1 % is shown.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

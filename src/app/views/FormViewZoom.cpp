@@ -68,21 +68,24 @@ void FormView::present(QSize area)
     setFixedSize(area);
     for (const Placed& p : placed_)
         p.control->setVisible(p.control == im || p.control == im2 || (p.control == lblNote && lesson_.step() > 0));
-    // The picture as tall as the room allows, with the strip and the
-    // caption under it; the strip as wide as the picture's zoom or the room.
+    // As on the form: the strip under the picture from its left edge, and
+    // the caption under them, all at the picture's zoom, as large as the
+    // room allows. The picture is centred; the strip, wider than it, is
+    // reduced only where it would leave the screen.
     constexpr int Margin = 8;
-    constexpr int NoteHeight = 2 * 34;
+    constexpr int NoteHeight = 2 * 34; // the caption's two lines at the form's size
     const QSize picture = PictureSize;
     const QSize strip = QueueStripSize;
-    const qreal zoom = std::max(
-        qreal(0.1), std::min(qreal(area.height() - 3 * Margin - NoteHeight) / (picture.height() + strip.height()),
-                             qreal(area.width() - 2 * Margin) / picture.width()));
-    const qreal stripZoom = std::min(zoom, qreal(area.width() - 2 * Margin) / strip.width());
+    const qreal zoom =
+        std::max(qreal(0.1), std::min(qreal(area.height() - 3 * Margin) / (picture.height() + strip.height() + NoteHeight),
+                                      qreal(area.width() - 2 * Margin) / picture.width()));
     im->setZoom(zoom);
+    const int left = (area.width() - im->width()) / 2;
+    const qreal stripZoom = std::min(zoom, qreal(area.width() - Margin - left) / strip.width());
     im2->setZoom(stripZoom);
-    im->move((area.width() - im->width()) / 2, Margin);
-    im2->move((area.width() - im2->width()) / 2, im->geometry().bottom() + 1 + Margin);
-    lblNote->setFont(ScaledFont(ProgramFont(15, true), NoteHeight / 34.0));
-    lblNote->setGeometry(0, im2->geometry().bottom() + 1 + Margin, area.width(), NoteHeight);
+    im->move(left, Margin);
+    im2->move(left, im->geometry().bottom() + 1 + Margin);
+    lblNote->setFont(ScaledFont(ProgramFont(15, true), zoom)); // as the form's caption, grown
+    lblNote->setGeometry(0, im2->geometry().bottom() + 1 + Margin, area.width(), qRound(NoteHeight * zoom));
     repaintPictures();
 }

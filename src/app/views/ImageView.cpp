@@ -62,6 +62,11 @@ void ImageView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (canvas_.isNull())
         painter.fillRect(rect(), Qt::white);
+    else if (canvasRatio_ == devicePixelRatioF() * zoom_)
+        // Pixel for pixel: at a zoom where the picture's size is not a whole
+        // number of pixels, the canvas and the widget are rounded alike, and
+        // drawing into the exact size would resample every pixel.
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(canvas_.size()) / devicePixelRatioF()), canvas_);
     else
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size_) * zoom_), canvas_);
     if (overlay_) {

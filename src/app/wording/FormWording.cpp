@@ -106,3 +106,8 @@ QString FormWording::dropInBrowser()
 {
     return tr("В браузере файл не перетаскивают, а открывают: Файл → Открыть граф (Ctrl+O).");
 }
+
+QString FormWording::zoomCapped(int percent)
+{
+    return tr("Крупнее не помещается на экран: показано %1 %.").arg(percent);
+}

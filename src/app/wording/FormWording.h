@@ -43,6 +43,8 @@ public:
     static std::vector<ExampleGraph> examples();
     // In a browser Выход cannot close the page.
     static QString closeTheTab();
+    // A larger zoom was asked for than the screen has room for.
+    static QString zoomCapped(int percent);
     // In a browser a dropped file arrives without its name.
     static QString dropInBrowser();
 };
