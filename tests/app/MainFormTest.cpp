@@ -552,7 +552,10 @@ TEST_F(WindowTest, PresentationShowsTheWholePictureAndEscapeLeavesIt)
         EXPECT_GT(window->form().im2->y(), window->form().im->geometry().bottom()) << "the strip under the picture";
         EXPECT_FALSE(window->form().btnStep->isVisible());
     }
-    EXPECT_GT(window->form().im->width(), 900) << "as large as the room allows";
+    // As large as the room allows: the picture, the strip and the caption
+    // (grown alike) take the screen's height.
+    const FormView& form = window->form();
+    EXPECT_GE(form.im->height() + form.im2->height() + form.lblNote->height() + 3 * 8, 1040 - 3);
 
     window->show();
     window->actions().presentation->trigger();
