@@ -58,6 +58,8 @@ void CheckTarget(const fs::path& path, const std::string& shown)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
+    if (error == std::errc::filename_too_long)
+        throw SystemIoError(ENAMETOOLONG, shown, FileAction::Create);
     if (fs::is_directory(status))
         throw IoError(AccessDenied, QT_TRANSLATE_NOOP("IoError", "\"%1\" — это папка, а не файл"), {shown});
     if (fs::exists(status) && !fs::is_regular_file(status))
@@ -75,12 +77,12 @@ void CheckTarget(const fs::path& path, const std::string& shown)
         throw *cause;
 }
 
-// A new file beside `path`, named after it, that nobody else has.
+// A new file beside `path` that nobody else has. Its name is short, so that
+// the longest name the file system takes can still be written.
 std::pair<fs::path, std::FILE*> CreateBeside(const fs::path& path, const std::string& shown)
 {
     for (int attempt = 0;; ++attempt) {
-        fs::path temporary = path;
-        temporary += ".saving" + std::to_string(attempt);
+        const fs::path temporary = FolderOf(path) / (".bfs-tutor-saving-" + std::to_string(attempt));
         if (std::FILE* file = CreateExclusively(temporary))
             return {temporary, file};
         if (errno != EEXIST || attempt > 1000)
@@ -120,7 +122,14 @@ int TakeName(const fs::path& temporary, const fs::path& path)
 #ifdef _WIN32
     if (::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return 0;
-    return ::GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    switch (::GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EIO;
+    }
 #else
     return std::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
 #endif
@@ -147,8 +156,9 @@ void SaveAtomically(const fs::path& path, std::string_view bytes)
     KeepPermissions(destination, temporary);
     if (const int error = TakeName(temporary, destination)) {
         fs::remove(temporary, ignored);
-        // The target may have changed since it was checked.
+        // The target may have changed since it was checked; else the name
+        // could not be made (too long, say).
         CheckTarget(destination, shown);
-        throw SystemIoError(error, shown, FileAction::Write);
+        throw SystemIoError(error, shown, FileAction::Create);
     }
 }

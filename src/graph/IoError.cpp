@@ -52,6 +52,9 @@ IoError OpenError(int error, const std::string& name)
 IoError CreateError(int error, const std::string& name)
 {
     switch (error) {
+    case ENAMETOOLONG:
+        return {AccessDenied,
+                QT_TRANSLATE_NOOP("IoError", "имя файла \"%1\" слишком длинное для этой файловой системы"), {name}};
     case ENOENT:
     case ENOTDIR:
         return {PathNotFound, QT_TRANSLATE_NOOP("IoError", "папка для файла \"%1\" не найдена"), {name}};

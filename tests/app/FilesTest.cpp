@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -748,6 +749,33 @@ TEST_F(FilesTest, OpenedFileFromTheCommandLineGoesThroughTheLoader)
     EXPECT_FALSE(window->lesson().history().hasGraph()) << "the empty window stays empty";
     window->openFile(EncodedName(WriteFile(QDir(folder.path()), QStringLiteral("ok.txt"), "2 1 2")));
     EXPECT_EQ(window->lesson().graph().VertexCount, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A save dialog greys Save out for a name longer than the file system
+// takes: its label says why while the name is that long, and no longer.
+TEST(SaveDialogTest, SaysWhyANameIsRefused)
+{
+    QTemporaryDir folder;
+    QFileDialog dialog(nullptr, QString(), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SayWhenTheNameIsTooLong(dialog);
+    const QString plain = dialog.labelText(QFileDialog::FileName);
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString(300, QLatin1Char('a')) + QStringLiteral(".txt"));
+    EXPECT_TRUE(dialog.labelText(QFileDialog::FileName).contains(QStringLiteral("слишком длинное")))
+        << dialog.labelText(QFileDialog::FileName).toStdString();
+    // Cyrillic letters take two bytes each: 200 of them are too many too
+    // (Windows counts UTF-16 characters, and takes them).
+    edit->setText(QString(200, QChar(0x0436)) + QStringLiteral(".txt"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileName).contains(QStringLiteral("слишком длинное")), !OnWindows);
+    edit->setText(QStringLiteral("граф.txt"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileName), plain);
 }
 
 } // namespace

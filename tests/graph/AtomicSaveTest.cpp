@@ -64,7 +64,7 @@ TEST_P(SaveTargetTest, WritesWholeOrRefusesAndLeavesTheTargetAlone)
         EXPECT_EQ(folder.names(), namesBefore) << "something was left behind";
     }
     for (const std::string& name : folder.names())
-        EXPECT_EQ(name.find(".saving"), std::string::npos) << name << " was left behind";
+        EXPECT_EQ(name.find(".bfs-tutor-saving"), std::string::npos) << name << " was left behind";
 }
 
 std::vector<TargetCase> Targets()
@@ -81,6 +81,11 @@ std::vector<TargetCase> Targets()
          "не найдена", true},
         {"through_a_file", [](const TempFolder& f) { return f.write("plain.txt", "1") / "new.txt"; }, PathNotFound,
          "не найдена", true},
+        // The longest name the file system takes is written (the file being
+        // made has a short name of its own); one byte more is refused.
+        {"longest_name", [](const TempFolder& f) { return f.path() / std::string(255, 'a'); }, 0, ""},
+        {"name_too_long", [](const TempFolder& f) { return f.path() / std::string(256, 'a'); }, AccessDenied,
+         "слишком длинное", true},
     };
 #ifdef _WIN32
     cases.push_back({"device_name", [](const TempFolder& f) { return f.path() / "nul.txt"; }, AccessDenied,

@@ -1,5 +1,6 @@
 #include "Prompts.h"
 
+#include "FilePaths.h"
 #include "FormWording.h"
 #include "Page.h"
 #include "PromptWording.h"
@@ -92,6 +93,21 @@ QString RunFileDialog(QFileDialog& dialog, const QString& folder, const QString&
 #endif
 
 } // namespace
+
+void SayWhenTheNameIsTooLong(QFileDialog& dialog)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        return;
+    const QString plain = dialog.labelText(QFileDialog::FileName);
+    const auto check = [&dialog, edit, plain] {
+        const int longest = LongestFileName(dialog.directory().absolutePath());
+        const bool tooLong = EncodedName(QFileInfo(edit->text()).fileName()).size() > longest;
+        dialog.setLabelText(QFileDialog::FileName, tooLong ? PromptWording::nameTooLong(longest) : plain);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, &dialog, check);
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, &dialog, check);
+}
 
 void QtPrompts::showMessage(QWidget* parent, MessageIcon icon, const QString& caption, const QString& text)
 {
@@ -187,6 +203,7 @@ void QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const Q
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
+    SayWhenTheNameIsTooLong(dialog);
     const QString path = RunFileDialog(dialog, folder, startName, filter);
     const int filterChosen = int(filter.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
     if (!path.isEmpty())

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 enum class MessageIcon { Information, Warning, Critical };
@@ -107,3 +108,7 @@ public:
     void saved(const QString& path) override;
 #endif
 };
+
+// A save dialog greys its Save button out for a name longer than the file
+// system takes: its label then says why.
+void SayWhenTheNameIsTooLong(QFileDialog& dialog);

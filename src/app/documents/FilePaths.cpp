@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #ifdef _WIN32
 
 std::filesystem::path FilePath(const QString& name)
@@ -27,6 +31,11 @@ std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName)
 QString ShownName(const std::filesystem::path& path)
 {
     return QString::fromStdWString(path.wstring());
+}
+
+int LongestFileName(const QString&)
+{
+    return 255 * 3; // 255 UTF-16 characters, each at most three bytes of UTF-8
 }
 
 std::string ShownNameBytes(const QString& name)
@@ -59,6 +68,12 @@ std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName)
 QString ShownName(const std::filesystem::path& path)
 {
     return DecodedName(QByteArray::fromStdString(path.string()));
+}
+
+int LongestFileName(const QString& folder)
+{
+    const long longest = ::pathconf(EncodedName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? int(longest) : 255;
 }
 
 std::string ShownNameBytes(const QString& name)

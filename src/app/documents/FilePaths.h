@@ -20,3 +20,7 @@ std::filesystem::path FilePathOfEncoded(const QByteArray& encodedName);
 QString ShownName(const std::filesystem::path& path);
 // The same for the core's messages, which carry UTF-8 or, on POSIX, bytes.
 std::string ShownNameBytes(const QString& name);
+
+// The longest file name, in the bytes names are spelled in, that the file
+// system of `folder` takes.
+int LongestFileName(const QString& folder);

@@ -165,3 +165,8 @@ QString PromptWording::downloadForm()
 {
     return tr("Вид:");
 }
+
+QString PromptWording::nameTooLong(int longest)
+{
+    return tr("Имя слишком длинное (не больше %1 байт):").arg(longest);
+}

@@ -39,6 +39,8 @@ public:
     static QString worksheetFilter();
     static QString defaultWorksheetName();
     // In a browser a save is a download.
+    // The save dialog's label while the name is longer than the file system takes.
+    static QString nameTooLong(int longest);
     static QString downloadCaption();
     static QString downloadName();
     static QString downloadForm();
