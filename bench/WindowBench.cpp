@@ -63,6 +63,10 @@ public:
         answer([&] { answered(SaveChoice::Discard); });
     }
     void confirmLoseScore(QWidget*, const std::function<void()>& agreed) override { answer(agreed); }
+    std::unique_ptr<ProgressBox> showProgress(QWidget*, const QString&, const std::function<void()>&) override
+    {
+        return {};
+    }
 };
 
 struct K20Window {

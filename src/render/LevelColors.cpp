@@ -1,5 +1,7 @@
 #include "LevelColors.h"
 
+#include <atomic>
+
 #ifdef BUNDLED_FONTS
 #include <QFontDatabase>
 #endif
@@ -62,7 +64,8 @@ const std::array<QRgb, 20> DistinctPalette{
 };
 const QRgb DistinctUnvisited = qRgb(255, 255, 255);
 
-Palette ActivePalette = Palette::Original;
+// Read by a worksheet painted aside from the window too.
+std::atomic<Palette> ActivePalette = Palette::Original;
 
 } // namespace
 

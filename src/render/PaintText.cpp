@@ -69,7 +69,8 @@ void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level)
 {
     constexpr int Margin = 4; // room for the outline and any overhang of a glyph
     const NumberKey key{vertex, level, painter.device()->devicePixelRatioF(), painter.font(), int(CurrentPalette())};
-    static QHash<NumberKey, DrawnNumber> drawn;
+    // A cache for each thread: a worksheet is painted aside from the window.
+    thread_local QHash<NumberKey, DrawnNumber> drawn;
     auto found = drawn.constFind(key);
     if (found == drawn.constEnd()) {
         const QFontMetrics metrics = painter.fontMetrics();

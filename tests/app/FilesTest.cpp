@@ -502,9 +502,35 @@ TEST_F(FilesTest, WorksheetFromTheMenu)
     window->actions().saveWorksheet->trigger();
     ASSERT_EQ(prompts.dialogs.size(), dialogs + 1);
     EXPECT_TRUE(prompts.dialogs.back().filter.contains("*.pdf"));
+    waitForBackgroundWork();
     const std::string pdf = ReadAll(path(QStringLiteral("лист.pdf")));
     EXPECT_TRUE(pdf.starts_with("%PDF-")) << pdf.substr(0, 10);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A worksheet of K20 from every source is written on a thread of its own:
+// the window goes on answering (steps, its timers) while a box says how far
+// it has come, and Cancel leaves no file.
+TEST_F(FilesTest, AWorksheetIsWrittenAsideAndCancelLeavesNoFile)
+{
+    load(CompleteGraphText());
+    for (const bool cancel : {false, true}) {
+        prompts.cancelAt = cancel ? -1 : 0;
+        prompts.numbers.push_back(1);
+        const QString sheet = path(cancel ? QStringLiteral("отменён.pdf") : QStringLiteral("лист.pdf"));
+        prompts.saveAnswers.push_back(sheet);
+        window->actions().saveWorksheet->trigger();
+        ASSERT_GT(BackgroundWorkUnderWay(), 0) << "the worksheet is written aside";
+        const int stepBefore = window->lesson().step();
+        window->actions().step->trigger();
+        EXPECT_EQ(window->lesson().step(), stepBefore + 1) << "the window answers while the sheet is written";
+        waitForBackgroundWork();
+        EXPECT_EQ(QFileInfo::exists(sheet), !cancel);
+        EXPECT_EQ(prompts.progressBoxes, cancel ? 2 : 1);
+        EXPECT_TRUE(prompts.messages.empty());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("saving")), QStringList())
+        << "no file is left half written";
 }
 
 TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)

@@ -3,6 +3,7 @@
 #include "ImageView.h"
 #include "MainForm.h"
 #include "AutoRun.h"
+#include "BackgroundWork.h"
 #include "DocumentCommands.h"
 #include "FilePaths.h"
 #include "ExplanationPanel.h"
@@ -118,6 +119,38 @@ public:
             answer(agreed);
     }
 
+    // Long work: the boxes shown, their last figures, and a Cancel pressed
+    // once the box has been told of `cancelAt` parts done (0: never; less
+    // than 0: as soon as the box shows, before any part is done).
+    struct Progress : ProgressBox {
+        FakePrompts& prompts;
+        std::function<void()> cancel;
+        explicit Progress(FakePrompts& owner, std::function<void()> onCancel)
+            : prompts(owner)
+            , cancel(std::move(onCancel))
+        {
+        }
+        void show(int done, int total) override
+        {
+            prompts.progressShown = {done, total};
+            if (prompts.cancelAt > 0 && done >= prompts.cancelAt && cancel) {
+                cancel();
+                cancel = {};
+            }
+        }
+    };
+    int progressBoxes = 0;
+    std::pair<int, int> progressShown{0, 0};
+    int cancelAt = 0;
+    std::unique_ptr<ProgressBox> showProgress(QWidget*, const QString&, const std::function<void()>& cancel) override
+    {
+        ++progressBoxes;
+        auto box = std::make_unique<Progress>(*this, cancel);
+        if (cancelAt < 0)
+            cancel();
+        return box;
+    }
+
     void askNumber(QWidget*, const QString&, const QString& label, int minimum, int maximum, int,
                    const std::function<void(int)>& answered) override
     {
@@ -167,6 +200,16 @@ protected:
     }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Long work (a worksheet) is done on a thread of its own: this waits for
+    // all of it, and for what it hands back to the window.
+    void waitForBackgroundWork()
+    {
+        for (int i = 0; i < 600 && BackgroundWorkUnderWay() > 0; ++i)
+            QTest::qWait(50);
+        ASSERT_EQ(BackgroundWorkUnderWay(), 0) << "long work still under way after 30 s";
+        QCoreApplication::processEvents();
+    }
 
     void load(const std::string& bytes, const QString& name = QStringLiteral("graph.txt"))
     {

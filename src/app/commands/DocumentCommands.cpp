@@ -1,5 +1,7 @@
 #include "DocumentCommands.h"
 
+#include "AtomicSave.h"
+#include "BackgroundWork.h"
 #include "CommandRunner.h"
 #include "FilePaths.h"
 #include "FormWording.h"
@@ -210,6 +212,25 @@ void DocumentCommands::saveFile(const QString& startName, const QString& filter,
                                  prompts.saved(target.path);
                                  if (then)
                                      then(target);
+                             });
+}
+
+void DocumentCommands::saveFileMadeAside(
+    const QString& startName, const QString& filter, const QString& suffix, const QString& caption,
+    const std::function<std::function<QByteArray(WorkProgress&)>(const SaveTarget&)>& work)
+{
+    if (saveFolder_.isEmpty())
+        saveFolder_ = QDir::currentPath();
+    Prompts& prompts = runner_.prompts();
+    prompts.chooseFileToSave(&runner_.window(), saveFolder_, startName, filter, suffix,
+                             [this, &prompts, caption, work](const SaveTarget& target) {
+                                 saveFolder_ = QFileInfo(target.path).absolutePath();
+                                 CheckCanSave(FilePath(target.path)); // before the work, not after it
+                                 RunInBackground(prompts, runner_.window(), caption, work(target),
+                                                 [&prompts, target](const QByteArray& bytes) {
+                                                     SaveOutput(target.path, bytes);
+                                                     prompts.saved(target.path);
+                                                 });
                              });
 }
 

@@ -14,6 +14,7 @@ class CommandRunner;
 class Lesson;
 class PredictionSession;
 struct LessonLink;
+struct WorkProgress;
 
 // Where the example graphs are: beside the program in a build, in share/
 // when installed, and in the program's own file system in a browser.
@@ -65,6 +66,12 @@ public:
     void saveFile(const QString& startName, const QString& filter, const QString& suffix,
                   const std::function<QByteArray(const SaveTarget&)>& write,
                   const std::function<void(const SaveTarget&)>& then = {});
+    // The same for bytes that take long to make: they are made on a thread
+    // of their own, with a progress box and Cancel, once the target is known
+    // to take them; a cancelled save writes nothing.
+    void saveFileMadeAside(const QString& startName, const QString& filter, const QString& suffix,
+                           const QString& caption,
+                           const std::function<std::function<QByteArray(WorkProgress&)>(const SaveTarget&)>& work);
     void askNumber(const QString& caption, const QString& label, int minimum, int maximum, int value,
                    const std::function<void(int)>& answered);
 

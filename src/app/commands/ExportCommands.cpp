@@ -12,6 +12,7 @@
 #include "PromptWording.h"
 #include "Protocol.h"
 #include "ViewOptions.h"
+#include "WorkProgress.h"
 #include "WorksheetPdf.h"
 
 #include <QClipboard>
@@ -68,12 +69,17 @@ void ExportCommands::saveWorksheet()
 {
     documents_.askNumber(PromptWording::worksheetCaption(), PromptWording::worksheetSource(), 1,
                          lesson_.graph().VertexCount, 1, [this](int source) {
-                             documents_.saveFile(PromptWording::defaultWorksheetName(), PromptWording::worksheetFilter(),
-                                                 QStringLiteral("pdf"), [this, source](const SaveTarget&) {
-                                                     return WorksheetPdf::write({lesson_.history(),
-                                                                                 FormWording::graphTitle(lesson_.title()),
-                                                                                 {source}, lesson_.title().randomGraph});
-                                                 });
+                             documents_.saveFileMadeAside(
+                                 PromptWording::defaultWorksheetName(), PromptWording::worksheetFilter(),
+                                 QStringLiteral("pdf"), PromptWording::worksheetProgress(),
+                                 [this, source](const SaveTarget&) {
+                                     // The work gets its own copy of the lesson, which goes on moving.
+                                     return [history = lesson_.history(), name = FormWording::graphTitle(lesson_.title()),
+                                             source, random = lesson_.title().randomGraph](WorkProgress& progress) {
+                                         return WorksheetPdf::write({history, name, {source}, random, QDate::currentDate(),
+                                                                     &progress});
+                                     };
+                                 });
                          });
 }
 

@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
 
 namespace {
@@ -180,6 +181,38 @@ void QtPrompts::confirmLoseScore(QWidget* parent, const std::function<void()>& a
         if (result == QMessageBox::Yes)
             answer(agreed);
     });
+}
+
+namespace {
+
+class QtProgressBox : public ProgressBox {
+public:
+    QtProgressBox(QWidget* parent, const QString& caption, const std::function<void()>& cancel)
+        : dialog_(caption, QProgressDialog::tr("Отмена"), 0, 1, parent)
+    {
+        dialog_.setWindowTitle(caption);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(300); // a short piece of work shows no box
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        QObject::connect(&dialog_, &QProgressDialog::canceled, &dialog_, cancel);
+    }
+    void show(int done, int total) override
+    {
+        dialog_.setMaximum(std::max(total, 1));
+        dialog_.setValue(std::clamp(done, 0, std::max(total, 1)));
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<ProgressBox> QtPrompts::showProgress(QWidget* parent, const QString& caption,
+                                                     const std::function<void()>& cancel)
+{
+    return std::make_unique<QtProgressBox>(parent, caption, cancel);
 }
 
 #ifndef Q_OS_WASM

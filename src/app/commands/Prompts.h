@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class QFileDialog;
 class QWidget;
@@ -24,6 +25,14 @@ struct RandomGraphFields {
 struct SaveTarget {
     QString path; // empty when the user cancels
     int filter = 0;
+};
+
+// A box that says how far a long piece of work has come, with Cancel. It
+// closes when it goes.
+class ProgressBox {
+public:
+    virtual ~ProgressBox() = default;
+    virtual void show(int done, int total) = 0;
 };
 
 // Everything the window asks of the user goes through here: the open and
@@ -66,6 +75,11 @@ public:
     // Whether the answers of prediction mode may be lost (No calls nothing).
     virtual void confirmLoseScore(QWidget* parent, const std::function<void()>& agreed) = 0;
 
+    // A box for a long piece of work, which goes on while it shows;
+    // `cancel` is called when the user presses Cancel.
+    virtual std::unique_ptr<ProgressBox> showProgress(QWidget* parent, const QString& caption,
+                                                      const std::function<void()>& cancel) = 0;
+
     // A file was written at `path` for the user: a browser hands it over as
     // a download; on the desktop it is where the user chose.
     virtual void saved(const QString& path) { Q_UNUSED(path); }
@@ -77,7 +91,7 @@ public:
         boundary_ = std::move(boundary);
     }
 
-protected:
+    // Runs an answer (or a later result of a command) through the boundary.
     void answer(const std::function<void()>& withAnswer) const
     {
         if (boundary_)
@@ -104,6 +118,8 @@ public:
                         const std::function<void(const RandomGraphFields&)>& answered) override;
     void askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice)>& answered) override;
     void confirmLoseScore(QWidget* parent, const std::function<void()>& agreed) override;
+    std::unique_ptr<ProgressBox> showProgress(QWidget* parent, const QString& caption,
+                                              const std::function<void()>& cancel) override;
 #ifdef Q_OS_WASM
     void saved(const QString& path) override;
 #endif

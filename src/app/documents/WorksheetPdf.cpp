@@ -5,6 +5,7 @@
 #include "MomentPicture.h"
 #include "StepWording.h"
 #include "Worksheet.h"
+#include "WorkProgress.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -30,10 +31,11 @@ QString Numbers(const std::vector<int>& numbers, const QString& separator)
 
 class Pages {
 public:
-    Pages(QPdfWriter& writer, QString footer)
+    Pages(QPdfWriter& writer, QString footer, WorkProgress* progress)
         : writer_(writer)
         , painter_(&writer)
         , footer_(std::move(footer))
+        , progress_(progress)
     {
         page_ = painter_.viewport().adjusted(Margin, Margin, -Margin, -Margin - FooterHeight);
         y_ = page_.top();
@@ -47,6 +49,8 @@ public:
 
     void newPage()
     {
+        if (progress_ && !progress_->advance())
+            throw WorkCancelled{};
         writer_.newPage();
         ++number_;
         y_ = page_.top();
@@ -86,6 +90,7 @@ private:
     QPdfWriter& writer_;
     QPainter painter_;
     QString footer_;
+    WorkProgress* progress_;
     QRect page_;
     int y_ = 0;
     int number_ = 1;
@@ -220,9 +225,13 @@ QByteArray WorksheetPdf::write(const WorksheetRequest& request)
                                        .arg(request.randomGraph->VertexCount)
                                        .arg(request.randomGraph->Density)
                                  : QString();
-    Pages pages(writer, tr("bfs-tutor %1 · %2%3 · %4")
-                            .arg(QStringLiteral(BFS_TUTOR_VERSION), request.graphName, numbered,
-                                 QLocale().toString(request.date, QLocale::ShortFormat)));
+    if (request.progress)
+        request.progress->total = 2 + 2 * int(request.sources.size());
+    Pages pages(writer,
+                tr("bfs-tutor %1 · %2%3 · %4")
+                    .arg(QStringLiteral(BFS_TUTOR_VERSION), request.graphName, numbered,
+                         QLocale().toString(request.date, QLocale::ShortFormat)),
+                request.progress);
 
     pages.text(tr("Обход в ширину — рабочий лист"), 16, true);
     pages.text(tr("Граф: %1%2 — вершин: %3, рёбер: %4.")

@@ -11,6 +11,7 @@
 #include <vector>
 
 class StepHistory;
+struct WorkProgress;
 
 // What a worksheet is made from: the graph (in the history, at any step),
 // its name, the sources to ask about, and for a numbered random graph its
@@ -21,6 +22,8 @@ struct WorksheetRequest {
     std::vector<int> sources;
     std::optional<RandomGraphId> randomGraph;
     QDate date = QDate::currentDate();
+    // Told of each page; called off, the writing throws WorkCancelled.
+    WorkProgress* progress = nullptr;
 };
 
 // An A4 worksheet as PDF: the graph's picture, edge list and neighbour

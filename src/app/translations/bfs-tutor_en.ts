@@ -518,6 +518,10 @@ Graph diameter: %1</translation>
         <source>&quot;%1&quot; — не обычный файл (канал, устройство или сокет): программа записывает только в обычные файлы, а его оставляет как есть</source>
         <translation>&quot;%1&quot; is not an ordinary file (a pipe, a device or a socket): the program writes only to ordinary files and leaves this one as it is</translation>
     </message>
+    <message>
+        <source>имя файла &quot;%1&quot; слишком длинное для этой файловой системы</source>
+        <translation>the file name &quot;%1&quot; is too long for this file system</translation>
+    </message>
 </context>
 <context>
     <name>LegendView</name>
@@ -916,6 +920,14 @@ A teaching program, version %1, written in 2026.</translation>
         <source>Вид:</source>
         <translation>Form:</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное (не больше %1 байт):</source>
+        <translation>The name is too long (%1 bytes at most):</translation>
+    </message>
+    <message>
+        <source>Рабочий лист пишется…</source>
+        <translation>Writing the worksheet…</translation>
+    </message>
 </context>
 <context>
     <name>Pseudocode</name>
@@ -1036,6 +1048,13 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Сохранить изменения графа?</source>
         <translation>Save the changes to the graph?</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

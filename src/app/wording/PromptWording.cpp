@@ -170,3 +170,8 @@ QString PromptWording::nameTooLong(int longest)
 {
     return tr("Имя слишком длинное (не больше %1 байт):").arg(longest);
 }
+
+QString PromptWording::worksheetProgress()
+{
+    return tr("Рабочий лист пишется…");
+}

@@ -38,6 +38,7 @@ public:
     static QString worksheetSource();
     static QString worksheetFilter();
     static QString defaultWorksheetName();
+    static QString worksheetProgress();
     // In a browser a save is a download.
     // The save dialog's label while the name is longer than the file system takes.
     static QString nameTooLong(int longest);
