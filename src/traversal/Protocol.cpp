@@ -83,6 +83,12 @@ std::vector<std::string> AnswerCells(const std::optional<AnswerRecord>& record)
     return {record->FirstAnswer, VerdictName(record->Verdict), std::to_string(record->Tries)};
 }
 
+// The code of the first known mistake a question's wrong answers made.
+std::string MistakeCell(const std::optional<AnswerRecord>& record)
+{
+    return record && !record->Mistakes.empty() ? MistakeCode(record->Mistakes.front()) : std::string();
+}
+
 // Writes rows of cells: no cell holds the separator, a quote or a line break,
 // so none needs quoting.
 class CsvWriter {
@@ -150,6 +156,20 @@ ScoreKind ScoreKindOf(const StepOutcome& outcome)
     return outcome.Kind == StepKind::Discovery ? ScoreKind::Discoveries : ScoreKind::Dequeues;
 }
 
+MistakeCounts MistakesOf(const std::map<int, ProtocolAnswer>& answers, int lastStep)
+{
+    MistakeCounts counts{};
+    for (const auto& [step, answer] : answers) {
+        if (step < 1 || step > lastStep)
+            continue;
+        for (const std::optional<AnswerRecord>* record : {&answer.Step, &answer.Level})
+            if (*record)
+                for (const Mistake mistake : (*record)->Mistakes)
+                    ++counts[std::size_t(mistake)];
+    }
+    return counts;
+}
+
 Score ScoreOf(const std::map<int, ProtocolAnswer>& answers, int lastStep)
 {
     Score score{};
@@ -173,7 +193,8 @@ std::string FormatProtocol(const StepHistory& history, const std::map<int, Proto
     csv << std::vector<std::string>{"step", "kind", "source", "vertex", "from", "skipped", "queue", "radius",
                                     "diameter"};
     if (answers)
-        csv << std::vector<std::string>{"answer", "verdict", "tries", "level", "level_verdict", "level_tries"};
+        csv << std::vector<std::string>{"answer",      "verdict", "tries",        "level", "level_verdict",
+                                        "level_tries", "mistake", "level_mistake"};
     csv << std::vector<std::string>{"vertex_level", "parent"};
     csv.endRow();
     for (int step = 1; step <= whole.step(); ++step) {
@@ -182,7 +203,8 @@ std::string FormatProtocol(const StepHistory& history, const std::map<int, Proto
         if (answers) {
             const auto answer = answers->find(step);
             const ProtocolAnswer& given = answer == answers->end() ? ProtocolAnswer{} : answer->second;
-            csv << AnswerCells(given.Step) << AnswerCells(given.Level);
+            csv << AnswerCells(given.Step) << AnswerCells(given.Level)
+                << std::vector<std::string>{MistakeCell(given.Step), MistakeCell(given.Level)};
         }
         csv << cells.found;
         csv.endRow();
@@ -201,6 +223,14 @@ std::string FormatProtocol(const StepHistory& history, const std::map<int, Proto
                                             std::to_string(line.RightLater),
                                             std::to_string(line.Shown),
                                             std::to_string(line.Wrong)};
+            csv.endRow();
+        }
+        csv.endRow();
+        csv << std::vector<std::string>{"mistake", "count"};
+        csv.endRow();
+        const MistakeCounts mistakes = MistakesOf(*answers, whole.step());
+        for (int kind = 1; kind < MistakeKinds; ++kind) {
+            csv << std::vector<std::string>{MistakeCode(Mistake(kind)), std::to_string(mistakes[std::size_t(kind)])};
             csv.endRow();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Mistakes.h"
 #include "RandomGraph.h"
 #include "StepHistory.h"
 
@@ -7,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The run as a table for a teacher: CSV in UTF-8 (RFC 4180: CR LF after each
 // row), a header row, then one row a step:
@@ -27,11 +29,12 @@ enum class AnswerVerdict {
 };
 
 // One question before a step: the first answer given, how many answers it
-// took, and how it ended.
+// took, how it ended, and the known mistakes its wrong answers made.
 struct AnswerRecord {
     std::string FirstAnswer; // the vertex, "head" for the head leaving, or the number
     int Tries = 1;
     AnswerVerdict Verdict = AnswerVerdict::Right;
+    std::vector<Mistake> Mistakes; // one for each wrong answer that made a known mistake
 
     bool operator==(const AnswerRecord&) const = default;
 };
@@ -63,6 +66,8 @@ struct ProtocolAnswer {
 
 // The score of the answers up to step `lastStep`: each question counted once.
 Score ScoreOf(const std::map<int, ProtocolAnswer>& answers, int lastStep);
+// The known mistakes made up to step `lastStep`, each wrong answer counted.
+MistakeCounts MistakesOf(const std::map<int, ProtocolAnswer>& answers, int lastStep);
 
 // The spreadsheet a protocol is written for: the standard form, or the one
 // that spreadsheets set to Russian read (semicolons, a byte order mark).
@@ -71,9 +76,12 @@ enum class ProtocolForm { Standard, RussianSpreadsheet };
 // Rows for every step of the whole run, whatever step the history is at.
 // With answers, the answer columns go between diameter and vertex_level:
 // answer, verdict (right, right-later, shown or wrong; empty where the step
-// asked nothing), then tries, level, level_verdict and level_tries; and after
-// a blank row, the score of the answers by kind:
-// score,asked,right,right_later,shown,wrong.
+// asked nothing), then tries, level, level_verdict, level_tries, and
+// mistake and level_mistake (the code of the known mistake the question's
+// first wrong answer made, see MistakeCode; empty where none); after a blank
+// row, the score of the answers by kind: score,asked,right,right_later,
+// shown,wrong (asked is the sum of the other four); after another, the
+// mistakes made: mistake,count, a row each kind.
 // A numbered random graph is named at the very end, after a blank row:
 // graph,vertices,density,number then random,n,density,number.
 // With `upToStep`, only the steps up to it (in prediction mode, so that the

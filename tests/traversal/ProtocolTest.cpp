@@ -89,23 +89,23 @@ TEST(ProtocolTest, LevelsAndParentsOfADisconnectedGraph)
 TEST(ProtocolTest, AnswersAddTheirColumnsAndTheScore)
 {
     const std::map<int, ProtocolAnswer> answers = {
-        {2, {ScoreKind::Discoveries, AnswerRecord{"2", 1, AnswerVerdict::Right},
-             AnswerRecord{"3", 2, AnswerVerdict::RightLater}}},
-        {3, {ScoreKind::Dequeues, AnswerRecord{"2", 2, AnswerVerdict::Shown}, {}}},
-        {4, {ScoreKind::Radii, AnswerRecord{"3", 1, AnswerVerdict::Wrong}, {}}}};
+        {2, {ScoreKind::Discoveries, AnswerRecord{"2", 1, AnswerVerdict::Right, {}},
+             AnswerRecord{"3", 2, AnswerVerdict::RightLater, {Mistake::LevelPlusOne}}}},
+        {3, {ScoreKind::Dequeues, AnswerRecord{"2", 2, AnswerVerdict::Shown, {Mistake::VisitedTwice, Mistake::DepthFirst}}, {}}},
+        {4, {ScoreKind::Radii, AnswerRecord{"3", 1, AnswerVerdict::Wrong, {}}, {}}}};
     const std::vector<std::string> rows = Rows(FormatProtocol(HistoryAt("2 1 2", 4), &answers));
     EXPECT_EQ(rows, (std::vector<std::string>{
                         "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict,tries,level,"
-                        "level_verdict,level_tries,vertex_level,parent",
-                        "1,start,1,,,,1,,,,,,,,,,",
-                        "2,discover,1,2,1,,1 2,,,2,right,1,3,right-later,2,1,1",
-                        "3,dequeue,1,1,,,2,,,2,shown,2,,,,,",
-                        "4,dequeue,1,2,,1,,1,,3,wrong,1,,,,,",
-                        "5,start,2,,,,2,,,,,,,,,,",
-                        "6,discover,2,1,2,,2 1,,,,,,,,,1,2",
-                        "7,dequeue,2,2,,,1,,,,,,,,,,",
-                        "8,dequeue,2,1,,2,,1,,,,,,,,,",
-                        "9,finish,,,,,,,1,,,,,,,,",
+                        "level_verdict,level_tries,mistake,level_mistake,vertex_level,parent",
+                        "1,start,1,,,,1,,,,,,,,,,,,",
+                        "2,discover,1,2,1,,1 2,,,2,right,1,3,right-later,2,,level-plus-one,1,1",
+                        "3,dequeue,1,1,,,2,,,2,shown,2,,,,visited-twice,,,",
+                        "4,dequeue,1,2,,1,,1,,3,wrong,1,,,,,,,",
+                        "5,start,2,,,,2,,,,,,,,,,,,",
+                        "6,discover,2,1,2,,2 1,,,,,,,,,,,1,2",
+                        "7,dequeue,2,2,,,1,,,,,,,,,,,,",
+                        "8,dequeue,2,1,,2,,1,,,,,,,,,,,",
+                        "9,finish,,,,,,,1,,,,,,,,,,",
                         "",
                         "score,asked,right,right_later,shown,wrong",
                         "discoveries,1,1,0,0,0",
@@ -113,6 +113,20 @@ TEST(ProtocolTest, AnswersAddTheirColumnsAndTheScore)
                         "levels,1,0,1,0,0",
                         "radii,1,0,0,0,1",
                         "diameter,0,0,0,0,0",
+                        "",
+                        "mistake,count",
+                        "depth-first,1",
+                        "list-order,0",
+                        "visited-twice,1",
+                        "early-leave,0",
+                        "late-leave,0",
+                        "head-level,0",
+                        "level-plus-one,1",
+                        "discovery-order,0",
+                        "reached-count,0",
+                        "first-level,0",
+                        "smallest-radius,0",
+                        "radius-sum,0",
                     }));
     const Score score = ScoreOf(answers, 3);
     EXPECT_EQ(score[int(ScoreKind::Radii)].Asked, 0) << "answers after the last step are not counted";

@@ -131,7 +131,9 @@ void PredictionSession::judge(const Answer& answer)
                                     ? JudgeLevel(lesson_.graph(), pending.next, answer)
                                     : Judge(lesson_.graph(), pending.next, answer);
     ++pending.tries;
-    verdict_ = Verdict{pending.question, judgement};
+    verdict_ = Verdict{pending.question, judgement,
+                       judgement.right() ? Mistake::None
+                                         : MistakeOf(lesson_.graph(), pending.next, pending.question, answer)};
     hint_ = Hint::None;
     if (!pending.answeredBefore) {
         std::optional<AnswerRecord>& record = recordOf(pending);
@@ -142,6 +144,8 @@ void PredictionSession::judge(const Answer& answer)
         record->Verdict = !judgement.right()  ? AnswerVerdict::Wrong
                           : pending.tries == 1 ? AnswerVerdict::Right
                                                : AnswerVerdict::RightLater;
+        if (verdict_->mistake != Mistake::None)
+            record->Mistakes.push_back(verdict_->mistake);
     }
     if (!judgement.right()) {
         pending.choosing = true;
@@ -224,6 +228,11 @@ void PredictionSession::resetScore()
 Score PredictionSession::score() const
 {
     return ScoreOf(records_, lesson_.history().totalSteps());
+}
+
+MistakeCounts PredictionSession::mistakes() const
+{
+    return MistakesOf(records_, lesson_.history().totalSteps());
 }
 
 int PredictionSession::right() const

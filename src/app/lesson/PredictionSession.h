@@ -45,6 +45,7 @@ public:
     struct Verdict {
         Question question;
         Judgement judgement;
+        Mistake mistake = Mistake::None; // the known mistake a wrong answer made
     };
 
     explicit PredictionSession(Lesson& lesson, QObject* parent = nullptr);
@@ -86,6 +87,7 @@ public:
     int right() const;
     int answered() const;
     Score score() const;
+    MistakeCounts mistakes() const;
     bool hasAnswers() const { return !records_.empty(); }
     // Each answered step's questions, by step number.
     const std::map<int, ProtocolAnswer>& records() const { return records_; }
