@@ -40,7 +40,7 @@ public:
     {
     }
     void askToSaveChanges(QWidget*, const std::function<void(SaveChoice)>&) override {}
-    void confirmLoseScore(QWidget*, const std::function<void()>& agreed) override { answer(agreed); }
+    void confirmLoseScore(QWidget*, const QString&, const std::function<void()>& agreed) override { answer(agreed); }
     std::unique_ptr<ProgressBox> showProgress(QWidget*, const QString&, const std::function<void()>&) override
     {
         return {};

@@ -62,7 +62,7 @@ public:
     {
         answer([&] { answered(SaveChoice::Discard); });
     }
-    void confirmLoseScore(QWidget*, const std::function<void()>& agreed) override { answer(agreed); }
+    void confirmLoseScore(QWidget*, const QString&, const std::function<void()>& agreed) override { answer(agreed); }
     std::unique_ptr<ProgressBox> showProgress(QWidget*, const QString&, const std::function<void()>&) override
     {
         return {};

@@ -109,7 +109,7 @@ void TfrmMain::createCommands(Prompts& prompts)
     documents_ = std::make_unique<DocumentCommands>(*lesson_, *prediction_, *runner_);
     navigation_ = std::make_unique<Navigation>(*lesson_, *prediction_, *autoRun_, *options_, *runner_);
     exports_ = std::make_unique<ExportCommands>(*lesson_, *prediction_, *options_, *documents_, devicePixelRatioF());
-    editor_ = new GraphEditor(*lesson_, *options_, this);
+    editor_ = new GraphEditor(*lesson_, *prediction_, *options_, *runner_, this);
     const WindowCommands window{
         .showHelp = [this] { showHelp(); },
         .about = [this] { btnHelpClick(); },
@@ -345,6 +345,8 @@ void TfrmMain::escape()
         options_->setPresenting(false);
     else if (options_->edgeMode())
         runner_->run([this] { editor_->escape(); });
+    else if (prediction_->questionOpen())
+        return; // "not now": the question stays open, and so does the program
     else if (!navigation_->hidePath())
         form_->btnExit->click();
 }
@@ -369,7 +371,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     // Answers given in prediction mode are not kept anywhere else. (On the
     // desktop the questions are answered before whenLessonMayGo returns.)
     bool mayClose = false;
-    documents_->whenLessonMayGo([&mayClose] { mayClose = true; });
+    documents_->whenLessonMayGo([&mayClose] { mayClose = true; }, ScoreLoss::Close);
     if (mayClose) {
         autoRun_->stop();
         event->accept();

@@ -551,12 +551,16 @@ TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
     // Up to where the lesson is: the later rows would answer the questions to come.
     EXPECT_EQ(ReadAll(path(QStringLiteral("p.csv"))),
               "step,kind,source,vertex,from,skipped,queue,radius,diameter,answer,verdict,tries,level,level_verdict,"
-              "level_tries,vertex_level,parent\r\n"
-              "1,start,1,,,,1,,,,,,,,,,\r\n"
-              "2,discover,1,2,1,,1 2,,,2,right,1,2,right-later,2,1,1\r\n"
+              "level_tries,mistake,level_mistake,vertex_level,parent\r\n"
+              "1,start,1,,,,1,,,,,,,,,,,,\r\n"
+              "2,discover,1,2,1,,1 2,,,2,right,1,2,right-later,2,,level-plus-one,1,1\r\n"
               "\r\nscore,asked,right,right_later,shown,wrong\r\n"
               "discoveries,1,1,0,0,0\r\ndequeues,0,0,0,0,0\r\nlevels,1,0,1,0,0\r\nradii,0,0,0,0,0\r\n"
-              "diameter,0,0,0,0,0\r\n");
+              "diameter,0,0,0,0,0\r\n"
+              "\r\nmistake,count\r\n"
+              "depth-first,0\r\nlist-order,0\r\nvisited-twice,0\r\nearly-leave,0\r\nlate-leave,0\r\n"
+              "head-level,0\r\nlevel-plus-one,1\r\ndiscovery-order,0\r\nreached-count,0\r\nfirst-level,0\r\n"
+              "smallest-radius,0\r\nradius-sum,0\r\n");
     EXPECT_FALSE(window->actions().saveWorksheet->isEnabled()) << "no answer key in prediction mode";
 }
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+const QString VisitedTwice = "Похоже, вершину отмечают, только когда она уходит из очереди; здесь её отмечают, как "
+                             "только обнаружат, и второй раз не обнаруживают.";
+
 // Lists: 1: 2 3 4 2; 2: 1 1 3 4 5; 3: 1 2; 4: 1 2; 5: 2.
 const std::string SkippingGraph = "5 1 2 1 3 1 4 2 1 2 3 2 4 2 5";
 
@@ -53,6 +56,7 @@ struct AskCase {
     std::function<void(PredictionModeTest&)> wrongAnswer;
     QString whyWhileOpen; // says why, not what is right
     QString explanation;  // the whole reason, once the step is shown
+    QString mistake;      // the known mistake the wrong answer makes, said after the reason
     int level = 0; // a discovery's second question: the level of the vertex found
 
     friend void PrintTo(const AskCase& c, std::ostream* out) { *out << c.name; }
@@ -76,7 +80,8 @@ TEST_P(AskTest, AsksJudgesExplainsAndShowsTheStep)
     EXPECT_EQ(step(), c.stepsBefore) << "the step waits for the answer";
     c.wrongAnswer(*this);
     EXPECT_EQ(step(), c.stepsBefore) << "a wrong answer may be tried again";
-    EXPECT_EQ(box().lblFeedback->text(), "Неверно. " + c.whyWhileOpen);
+    const QString mistake = c.mistake.isEmpty() ? QString() : " " + c.mistake;
+    EXPECT_EQ(box().lblFeedback->text(), "Неверно. " + c.whyWhileOpen + mistake);
     EXPECT_TRUE(box().btnTryAgain->isVisibleTo(&box()) && box().btnShowStep->isVisibleTo(&box()));
     EXPECT_FALSE(box().edtAnswer->isEnabled());
     box().btnTryAgain->click();
@@ -102,7 +107,7 @@ TEST_P(AskTest, AsksJudgesExplainsAndShowsTheStep)
     c.wrongAnswer(*this);
     box().btnShowStep->click();
     EXPECT_EQ(step(), c.stepsBefore + 1) << "or the step is shown";
-    EXPECT_EQ(box().lblFeedback->text(), c.explanation) << "with the whole reason";
+    EXPECT_EQ(box().lblFeedback->text(), c.explanation + mistake) << "with the whole reason";
     EXPECT_EQ(window->prediction().records().at(step()), first) << "the first visit's record stands";
     EXPECT_EQ(FormWording::score(window->prediction()), QStringLiteral("Верно %1 из %2").arg(c.level > 0).arg(1 + (c.level > 0)));
 }
@@ -113,30 +118,41 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"discovery_by_click", 1, "Что произойдёт дальше?", [](auto& t) { t.clickVertex(2); },
                 [](auto& t) { t.clickVertex(4); },
                 "Нет: вершина 4 тоже непосещённый сосед вершины 1, но в её списке раньше стоит другой.",
-                "Нет: вершина 4 тоже непосещённый сосед вершины 1, но в её списке раньше стоит 2.", 1},
+                "Нет: вершина 4 тоже непосещённый сосед вершины 1, но в её списке раньше стоит 2.",
+                "Похоже, порядок списка соседей пропущен: голова обнаруживает соседей строго по порядку своего "
+                "списка.",
+                1},
         AskCase{"discovery_typed", 5, "Что произойдёт дальше?", [](auto& t) { t.type("5"); },
                 [](auto& t) { t.type("3"); },
                 "Нет: вершина 3 уже посещена.",
-                "Нет: вершина 3 уже посещена; следующий непосещённый сосед вершины 2 в её списке — 5.", 2},
+                "Нет: вершина 3 уже посещена; следующий непосещённый сосед вершины 2 в её списке — 5.", VisitedTwice,
+                2},
         AskCase{"discovery_but_head_leaves_said", 5, "Что произойдёт дальше?", [](auto& t) { t.clickVertex(5); },
                 [](auto& t) { t.box().btnHeadLeaves->click(); },
                 "Нет: у вершины 2 ещё есть непосещённый сосед.",
-                "Нет: у вершины 2 ещё есть непосещённый сосед — 5; его она и обнаружит.", 2},
+                "Нет: у вершины 2 ещё есть непосещённый сосед — 5; его она и обнаружит.",
+                "Похоже, голову выпускают из очереди раньше времени: она уходит, только когда обнаружит всех "
+                "своих непосещённых соседей.",
+                2},
         AskCase{"dequeue_by_the_strip_head", 4, "Что произойдёт дальше?",
                 [](auto& t) { QTest::mouseClick(t.window->form().im2, Qt::LeftButton, {}, QPoint(10, 8)); },
                 [](auto& t) { t.clickVertex(5); },
                 "Нет: вершина 5 не будет обнаружена на этом шаге.",
-                "Нет: у вершины 1 больше нет непосещённых соседей, поэтому она уходит из очереди."},
+                "Нет: у вершины 1 больше нет непосещённых соседей, поэтому она уходит из очереди.",
+                "Похоже, голову держат в очереди слишком долго: когда у неё не осталось непосещённых соседей, "
+                "она уходит."},
         AskCase{"dequeue_by_the_button", 6, "Что произойдёт дальше?",
                 [](auto& t) { t.box().btnHeadLeaves->click(); }, [](auto& t) { t.clickVertex(1); },
                 "Нет: вершина 1 не будет обнаружена на этом шаге.",
-                "Нет: у вершины 2 больше нет непосещённых соседей, поэтому она уходит из очереди."},
+                "Нет: у вершины 2 больше нет непосещённых соседей, поэтому она уходит из очереди.", VisitedTwice},
         AskCase{"radius", 9, "Каков радиус вершины 1?", [](auto& t) { t.type("2"); }, [](auto& t) { t.type("1"); },
                 "Нет: радиус — расстояние от вершины 1 до самой дальней вершины, которую она достигает.",
-                "Нет: радиус вершины 1 равен 2 — это расстояние до вершины 5, найденной последней."},
+                "Нет: радиус вершины 1 равен 2 — это расстояние до вершины 5, найденной последней.",
+                "Похоже, назван уровень первой найденной вершины; радиус — это наибольший уровень."},
         AskCase{"diameter", 50, "Каков диаметр графа?", [](auto& t) { t.type("2"); }, [](auto& t) { t.type("4"); },
                 "Нет: диаметр — наибольший из радиусов в таблице.",
-                "Нет: диаметр равен 2 — наибольший из радиусов в таблице."}),
+                "Нет: диаметр равен 2 — наибольший из радиусов в таблице.",
+                "" /* 4 is no radius in the table: no known mistake fits */}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PredictionModeTest, StartStepsAskNothing)

@@ -71,9 +71,10 @@ TEST_F(TrustTest, NothingOnScreenTellsTheNextStepInTheMode)
         for (const char* mark : {"новая", "посещена", "в очереди", "→"})
             EXPECT_FALSE(neighbours.contains(QString::fromUtf8(mark))) << when << ": " << neighbours.toStdString();
         EXPECT_FALSE(neighbours.isEmpty()) << when << ": the list order stays";
-        if (!window->lesson().graph().Visited[5])
+        if (!window->lesson().graph().Visited[5]) {
             EXPECT_EQ(window->form().im->shownImage().pixelColor(insideDisk), LevelColor(0))
                 << when << ": no unvisited mark";
+        }
     };
     ASSERT_EQ(window->form().im->shownImage().pixelColor(insideDisk), QColor(Qt::white)) << "hollow outside the mode";
     ASSERT_TRUE(window->panel().lblNeighbours->text().contains("5 — новая")) << "marked outside the mode";
@@ -176,11 +177,25 @@ TEST_F(TrustTest, AfterAWrongAnswerTheFocusIsOnTryingAgain)
     EXPECT_EQ(QApplication::focusWidget(), field()) << "and then back in the field";
 }
 
-TEST_F(TrustTest, TheFieldTakesTwoDigitsAtMost)
+// A number longer than any answer is refused with a hint, never cut to a
+// shorter one and judged as what the student did not type.
+TEST_F(TrustTest, ANumberTooLongIsRefusedNotCut)
 {
     prepare(Skipping, 1);
-    field()->insert(QStringLiteral("123456"));
-    EXPECT_EQ(field()->text(), "12") << "a long paste is cut";
+    for (const char* typed : {"123", "12"}) {
+        field()->clear();
+        QTest::keyClicks(field(), QString::fromLatin1(typed));
+        EXPECT_EQ(field()->text(), typed) << "every digit typed is shown";
+        QTest::keyClick(field(), Qt::Key_Return);
+        EXPECT_FALSE(window->prediction().verdict()) << typed << " is no vertex of the graph: not judged";
+        EXPECT_EQ(box().lblFeedback->text(), "Введите номер вершины от 1 до 5 (или Q, если голова уйдёт из очереди).");
+        EXPECT_TRUE(window->prediction().questionOpen());
+    }
+    answer("2");
+    ASSERT_TRUE(window->prediction().questionOpen()) << "the level of 2";
+    answer("100");
+    EXPECT_FALSE(window->prediction().records().at(2).Level) << "the level is not judged";
+    EXPECT_EQ(box().lblFeedback->text(), "Введите число из одной или двух цифр.");
     field()->clear();
     field()->insert(QStringLiteral("a1"));
     EXPECT_EQ(field()->text(), "") << "what is not digits is not taken";
@@ -225,13 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WordingTest,
     testing::Values(
         WordingCase{"disconnected_diameter", IsolatedThree, 10, "Каков наибольший радиус в таблице?", "2",
-                    "Нет: посмотрите, какой радиус в таблице наибольший.",
+                    "Нет: посмотрите, какой радиус в таблице наибольший. Похоже, радиусы сложены; диаметр — "
+                    "наибольший из них, а не сумма.",
                     "Вы ответили правильно. Но граф несвязный: его настоящий диаметр бесконечен."},
         WordingCase{"isolated_radius", IsolatedThree, 9, "Каков радиус вершины 3?", "1",
                     "Нет: радиус — расстояние от вершины 3 до самой дальней вершины, которую она достигает.",
                     "Вы ответили правильно."},
         WordingCase{"several_farthest", "3 1 2 1 3", 5, "Каков радиус вершины 1?", "2",
-                    "Нет: радиус — расстояние от вершины 1 до самой дальней вершины, которую она достигает.",
+                    "Нет: радиус — расстояние от вершины 1 до самой дальней вершины, которую она достигает. "
+                    "Похоже, посчитаны достигнутые вершины; радиус — это наибольший уровень, расстояние до самой "
+                    "дальней.",
                     "Вы ответили правильно."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -245,10 +263,12 @@ TEST_F(TrustTest, ShownStepsGiveTheWholeReason)
         QString reason;
     } cases[] = {
         {IsolatedThree, 10, "2",
-         "Нет: наибольший радиус в таблице равен 1. Граф несвязный, поэтому его настоящий диаметр бесконечен."},
+         "Нет: наибольший радиус в таблице равен 1. Граф несвязный, поэтому его настоящий диаметр бесконечен. "
+         "Похоже, радиусы сложены; диаметр — наибольший из них, а не сумма."},
         {IsolatedThree, 9, "1", "Нет: радиус вершины 3 равен 0 — из неё не достичь ни одной другой вершины."},
         {"3 1 2 1 3", 5, "2",
-         "Нет: радиус вершины 1 равен 1 — это расстояние до самых дальних вершин, одна из них — 3."},
+         "Нет: радиус вершины 1 равен 1 — это расстояние до самых дальних вершин, одна из них — 3. "
+         "Похоже, посчитаны достигнутые вершины; радиус — это наибольший уровень, расстояние до самой дальней."},
     };
     for (const auto& c : cases) {
         window->actions().predict->setChecked(false);
@@ -281,10 +301,10 @@ TEST_F(TrustTest, EachTraversalEndsWithTheScoreByKind)
     }
     EXPECT_EQ(box().lblScoreByKind->text(),
               "Счёт по видам вопросов:\n"
-              "открытия вершин: верно сразу 1 из 1, после повтора 0, показано 0\n"
-              "уходы из очереди: верно сразу 1 из 1, после повтора 0, показано 0\n"
-              "уровни: верно сразу 1 из 1, после повтора 0, показано 0\n"
-              "радиусы: верно сразу 1 из 1, после повтора 0, показано 0");
+              "открытия вершин: задано 1, верно сразу 1, после повтора 0, показано 0, неверно 0\n"
+              "уходы из очереди: задано 1, верно сразу 1, после повтора 0, показано 0, неверно 0\n"
+              "уровни: задано 1, верно сразу 1, после повтора 0, показано 0, неверно 0\n"
+              "радиусы: задано 1, верно сразу 1, после повтора 0, показано 0, неверно 0");
     click(window->form().btnStep);
     EXPECT_TRUE(box().lblScoreByKind->text().isEmpty()) << "only at a traversal's end";
 }

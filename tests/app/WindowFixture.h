@@ -8,6 +8,7 @@
 #include "FilePaths.h"
 #include "ExplanationPanel.h"
 #include "FormView.h"
+#include "Language.h"
 #include "Lesson.h"
 #include "Navigation.h"
 #include "PredictionSession.h"
@@ -112,9 +113,11 @@ public:
     // Closing with answers given: agreed unless a test says otherwise.
     bool loseScore = true;
     int scoreQuestions = 0;
-    void confirmLoseScore(QWidget*, const std::function<void()>& agreed) override
+    QString lastScoreQuestion;
+    void confirmLoseScore(QWidget*, const QString& question, const std::function<void()>& agreed) override
     {
         ++scoreQuestions;
+        lastScoreQuestion = question;
         if (loseScore)
             answer(agreed);
     }
@@ -188,6 +191,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(folder.path());
+        // The language as the program starts in it, Russian forms of counts included.
+        Language::apply(QStringLiteral("ru"));
         window = std::make_unique<TfrmMain>(prompts);
     }
 

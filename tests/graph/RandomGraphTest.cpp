@@ -327,12 +327,13 @@ TEST(RandomGraphTest, NumberedGraphPartsAreDecimalDigitsOnly)
         const auto id = RandomGraphIdFromText(c.count, c.density, c.number, bad);
         const std::string shown = c.count + "," + c.density + "," + c.number;
         EXPECT_EQ(id.has_value(), !c.bad) << shown;
-        if (c.bad)
+        if (c.bad) {
             EXPECT_EQ(bad, *c.bad) << shown;
-        else if (id)
+        } else if (id) {
             EXPECT_EQ(NumberedGraphText(*id),
                       ReadWholeFile(GenerateNumberedGraphFile(TempFolder("numbered").path(), *id)))
                 << shown;
+        }
     }
 }
 

@@ -117,8 +117,9 @@ TEST(MistakeTest, OnlyWrongAnswersAreNamedMistakes)
                     const Judgement judgement = question.Kind == QuestionKind::Level
                                                     ? JudgeLevel(history.state(), next, answer)
                                                     : Judge(history.state(), next, answer);
-                    if (MistakeOf(history.state(), next, question, answer) != Mistake::None)
+                    if (MistakeOf(history.state(), next, question, answer) != Mistake::None) {
                         ASSERT_FALSE(judgement.right()) << text << ", step " << history.step() + 1;
+                    }
                 }
             }
             history.stepForward();

@@ -180,10 +180,11 @@ const tests = {
         const csv = (await waitForDownload(page, 'протокол.csv')).toString('utf8');
         const rows = csv.split('\r\n');
         assert.match(rows[0], /,answer,verdict,/, csv);
-        assert.equal(rows[2], '2,discover,1,2,1,,1 2,,,2,right,1,1,right,1,1,1', csv);
+        assert.equal(rows[2], '2,discover,1,2,1,,1 2,,,2,right,1,1,right,1,,,1,1', csv);
         assert.equal(rows[3], '', `the rows stop at the step reached: ${csv}`);
         assert.equal(rows[5], 'discoveries,1,1,0,0,0', csv);
         assert.equal(rows[7], 'levels,1,1,0,0,0', csv);
+        assert.equal(rows[12], 'depth-first,0', `the mistakes follow the score: ${csv}`);
     },
 
     // The protocol downloaded from the page is the desktop program's.

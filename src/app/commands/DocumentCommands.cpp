@@ -1,5 +1,6 @@
 #include "DocumentCommands.h"
 
+#include "AnswersGuard.h"
 #include "AtomicSave.h"
 #include "BackgroundWork.h"
 #include "CommandRunner.h"
@@ -268,11 +269,7 @@ void DocumentCommands::whenEditsMayGo(const std::function<void()>& then)
     });
 }
 
-void DocumentCommands::whenLessonMayGo(const std::function<void()>& then)
+void DocumentCommands::whenLessonMayGo(const std::function<void()>& then, ScoreLoss loss)
 {
-    if (!prediction_.hasAnswers()) {
-        whenEditsMayGo(then);
-        return;
-    }
-    runner_.prompts().confirmLoseScore(&runner_.window(), [this, then] { whenEditsMayGo(then); });
+    WhenAnswersMayGo(runner_, prediction_, loss, [this, then] { whenEditsMayGo(then); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prompts.h"
+#include "QuestionWording.h"
 #include "RandomGraph.h"
 
 #include <QByteArray>
@@ -55,8 +56,8 @@ public:
     // Goes on with `then` once nothing can be lost by replacing the lesson:
     // the answers of prediction mode, if any, are given up, and unsaved
     // edits are saved or dropped as the user says. Nothing, if the user
-    // calls it off.
-    void whenLessonMayGo(const std::function<void()>& then);
+    // calls it off. `loss` says what the answers would be lost to.
+    void whenLessonMayGo(const std::function<void()>& then, ScoreLoss loss = ScoreLoss::NewGraph);
     // The same for the graph alone: edits keep the answers' questions.
     void whenEditsMayGo(const std::function<void()>& then);
 

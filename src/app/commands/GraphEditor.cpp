@@ -1,14 +1,30 @@
 #include "GraphEditor.h"
 
+#include "AnswersGuard.h"
 #include "GraphEdit.h"
 #include "Lesson.h"
+#include "PredictionSession.h"
 #include "ViewOptions.h"
 
-GraphEditor::GraphEditor(Lesson& lesson, ViewOptions& options, QObject* parent)
+GraphEditor::GraphEditor(Lesson& lesson, PredictionSession& prediction, ViewOptions& options, CommandRunner& runner,
+                         QObject* parent)
     : QObject(parent)
     , lesson_(lesson)
+    , prediction_(prediction)
     , options_(options)
+    , runner_(runner)
 {
+}
+
+void GraphEditor::edit(const std::function<void()>& change)
+{
+    WhenAnswersMayGo(runner_, prediction_, ScoreLoss::Edit, change);
+}
+
+void GraphEditor::replaceGraph(const GraphText& graph, const EditNotice& said)
+{
+    lesson_.replaceGraph(graph);
+    emit notice(said);
 }
 
 void GraphEditor::addVertex()
@@ -18,8 +34,7 @@ void GraphEditor::addVertex()
         emit notice({EditNotice::Kind::TooManyVertices});
         return;
     }
-    lesson_.replaceGraph(graph);
-    emit notice({EditNotice::Kind::VertexAdded, graph.VertexCount});
+    edit([=, this] { replaceGraph(graph, {EditNotice::Kind::VertexAdded, graph.VertexCount}); });
 }
 
 void GraphEditor::removeLastVertex()
@@ -29,8 +44,7 @@ void GraphEditor::removeLastVertex()
         emit notice({EditNotice::Kind::LastVertex});
         return;
     }
-    lesson_.replaceGraph(graph);
-    emit notice({EditNotice::Kind::VertexRemoved, graph.VertexCount + 1});
+    edit([=, this] { replaceGraph(graph, {EditNotice::Kind::VertexRemoved, graph.VertexCount + 1}); });
 }
 
 void GraphEditor::moveEdge(int index, int delta)
@@ -38,16 +52,24 @@ void GraphEditor::moveEdge(int index, int delta)
     GraphText graph = GraphTextOf(lesson_.graph());
     if (MoveEdge(graph, index, delta) != EditResult::Moved)
         return; // the first edge earlier or the last later: nothing to do
-    lesson_.replaceGraph(graph);
     const TEdge& edge = graph.Edges[std::size_t(index + delta)];
-    emit notice({EditNotice::Kind::EdgeMoved, edge.U, edge.V, index + delta + 1});
+    const EditNotice said{EditNotice::Kind::EdgeMoved, edge.U, edge.V, index + delta + 1};
+    edit([=, this] { replaceGraph(graph, said); });
 }
 
 void GraphEditor::setEdgeMode(bool on)
 {
-    options_.setEdgeMode(on);
-    if (on)
+    if (!on) {
+        options_.setEdgeMode(false);
+        return;
+    }
+    // In edge mode a click on a vertex edits the graph, where a moment ago
+    // it answered a question: the student agrees to lose the answers first.
+    edit([this] {
+        prediction_.resetScore();
+        options_.setEdgeMode(true);
         emit notice({EditNotice::Kind::EdgeModeOn});
+    });
 }
 
 void GraphEditor::clickVertex(int vertex)
@@ -64,12 +86,10 @@ void GraphEditor::clickVertex(int vertex)
     GraphText graph = GraphTextOf(lesson_.graph());
     switch (ToggleEdge(graph, picked, vertex)) {
     case EditResult::Added:
-        lesson_.replaceGraph(graph);
-        emit notice({EditNotice::Kind::EdgeAdded, picked, vertex});
+        edit([=, this] { replaceGraph(graph, {EditNotice::Kind::EdgeAdded, picked, vertex}); });
         break;
     case EditResult::Removed:
-        lesson_.replaceGraph(graph);
-        emit notice({EditNotice::Kind::EdgeRemoved, picked, vertex});
+        edit([=, this] { replaceGraph(graph, {EditNotice::Kind::EdgeRemoved, picked, vertex}); });
         break;
     case EditResult::Refused:
     case EditResult::Moved:

@@ -4,19 +4,27 @@
 
 #include <QObject>
 
+#include <functional>
+
+struct GraphText;
+
+class CommandRunner;
 class Lesson;
+class PredictionSession;
 class ViewOptions;
 
 // Editing the graph in the window (the Правка menu): the edge mode, in
 // which two clicks join or part two vertices, and adding or removing the
 // last vertex. Every edit replaces the lesson's graph, which starts its
 // traversal afresh and marks it unsaved. What an edit did is announced,
-// not written anywhere.
+// not written anywhere. An edit loses the answers of prediction mode, so
+// with answers given each edit, and the edge mode itself, asks first.
 class GraphEditor : public QObject {
     Q_OBJECT
 
 public:
-    GraphEditor(Lesson& lesson, ViewOptions& options, QObject* parent = nullptr);
+    GraphEditor(Lesson& lesson, PredictionSession& prediction, ViewOptions& options, CommandRunner& runner,
+                QObject* parent = nullptr);
 
     void addVertex();
     void removeLastVertex();
@@ -33,6 +41,11 @@ signals:
     void notice(const EditNotice& notice);
 
 private:
+    void edit(const std::function<void()>& change);
+    void replaceGraph(const GraphText& graph, const EditNotice& said);
+
     Lesson& lesson_;
+    PredictionSession& prediction_;
     ViewOptions& options_;
+    CommandRunner& runner_;
 };

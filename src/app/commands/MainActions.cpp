@@ -208,8 +208,11 @@ QAction* MainActions::addToggle(QMenu* menu, QKeySequence key, std::function<voi
     action->setCheckable(true);
     // Showing the state (render) blocks the signal, so only a toggle by the
     // user runs the command.
-    connect(action, &QAction::toggled, this, [runner = &commands_.runner, command = std::move(command)](bool on) {
-        runner->run([&] { command(on); });
+    // A command may be called off (a question answered No): the toggle then
+    // shows the state as it is, not as the click left it.
+    connect(action, &QAction::toggled, this, [this, command = std::move(command)](bool on) {
+        commands_.runner.run([&] { command(on); });
+        showToggles();
     });
     return action;
 }
@@ -230,7 +233,11 @@ void MainActions::render(const CommandState& state, bool timerRunning)
     goToTraversal->setEnabled(state.goToTraversal);
     headLeaves->setEnabled(state.headLeaves);
     saveWorksheet->setEnabled(state.answerKey);
+    showToggles();
+}
 
+void MainActions::showToggles()
+{
     const ViewOptions& options = commands_.options;
     for (auto [action, on] : {std::pair{showPanel, options.panelShown()}, {showHints, options.hintsShown()},
                               {originalColours, !options.distinctColours()},

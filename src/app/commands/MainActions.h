@@ -110,6 +110,8 @@ signals:
 private:
     QAction* add(QMenu* menu, std::initializer_list<QKeySequence> keys, std::function<void()> command);
     QAction* addToggle(QMenu* menu, QKeySequence key, std::function<void(bool)> command);
+    // The checked toggles, as the options and the mode are.
+    void showToggles();
     void createFileMenu(QMenuBar& menuBar);
     void createEditMenu(QMenuBar& menuBar);
     void createTraversalMenu(QMenuBar& menuBar);

@@ -1,5 +1,6 @@
 #include "Navigation.h"
 
+#include "AnswersGuard.h"
 #include "AutoRun.h"
 #include "CommandRunner.h"
 #include "Lesson.h"
@@ -78,9 +79,11 @@ void Navigation::goToTraversal()
 
 void Navigation::restart()
 {
-    autoRun_.stop();
-    lesson_.goTo(0);
-    prediction_.resetScore();
+    WhenAnswersMayGo(runner_, prediction_, ScoreLoss::Restart, [this] {
+        autoRun_.stop();
+        lesson_.goTo(0);
+        prediction_.resetScore();
+    });
 }
 
 void Navigation::setPrediction(bool on)

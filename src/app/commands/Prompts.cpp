@@ -172,10 +172,10 @@ void QtPrompts::askToSaveChanges(QWidget* parent, const std::function<void(SaveC
     });
 }
 
-void QtPrompts::confirmLoseScore(QWidget* parent, const std::function<void()>& agreed)
+void QtPrompts::confirmLoseScore(QWidget* parent, const QString& question, const std::function<void()>& agreed)
 {
-    QMessageBox* box = MessageBox(QMessageBox::Question, QuestionWording::modeName(),
-                                  QuestionWording::loseScoreQuestion(), QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox* box = MessageBox(QMessageBox::Question, QuestionWording::modeName(), question,
+                                  QMessageBox::Yes | QMessageBox::No, parent);
     box->setDefaultButton(QMessageBox::No);
     RunDialog(box, [this, agreed](int result) {
         if (result == QMessageBox::Yes)

@@ -72,8 +72,9 @@ public:
     // (Cancel calls nothing).
     virtual void askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice choice)>& answered) = 0;
 
-    // Whether the answers of prediction mode may be lost (No calls nothing).
-    virtual void confirmLoseScore(QWidget* parent, const std::function<void()>& agreed) = 0;
+    // Whether the answers of prediction mode may be lost, asked in words
+    // that say what would lose them (No calls nothing).
+    virtual void confirmLoseScore(QWidget* parent, const QString& question, const std::function<void()>& agreed) = 0;
 
     // A box for a long piece of work, which goes on while it shows;
     // `cancel` is called when the user presses Cancel.
@@ -117,7 +118,7 @@ public:
     void askRandomGraph(QWidget* parent, const RandomGraphFields& start,
                         const std::function<void(const RandomGraphFields&)>& answered) override;
     void askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice)>& answered) override;
-    void confirmLoseScore(QWidget* parent, const std::function<void()>& agreed) override;
+    void confirmLoseScore(QWidget* parent, const QString& question, const std::function<void()>& agreed) override;
     std::unique_ptr<ProgressBox> showProgress(QWidget* parent, const QString& caption,
                                               const std::function<void()>& cancel) override;
 #ifdef Q_OS_WASM

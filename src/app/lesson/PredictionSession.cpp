@@ -137,9 +137,11 @@ void PredictionSession::judge(const Answer& answer)
     hint_ = Hint::None;
     if (!pending.answeredBefore) {
         std::optional<AnswerRecord>& record = recordOf(pending);
-        if (!record)
-            record = AnswerRecord{.FirstAnswer = answer.Kind == Answer::Kind::HeadLeaves ? std::string("head")
-                                                                                         : std::to_string(answer.Value)};
+        if (!record) {
+            record = AnswerRecord{};
+            record->FirstAnswer =
+                answer.Kind == Answer::Kind::HeadLeaves ? std::string("head") : std::to_string(answer.Value);
+        }
         record->Tries = pending.tries;
         record->Verdict = !judgement.right()  ? AnswerVerdict::Wrong
                           : pending.tries == 1 ? AnswerVerdict::Right

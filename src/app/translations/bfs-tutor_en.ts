@@ -1168,10 +1168,6 @@ A teaching program, version %1, written in 2026.</translation>
         <translation>What is the largest radius in the table?</translation>
     </message>
     <message>
-        <source>Нажмите «Ещё раз», чтобы ответить снова, или «Показать шаг».</source>
-        <translation>Press “Try again” to answer once more, or “Show the step”.</translation>
-    </message>
-    <message>
         <source>Вершину %1 вы назвали верно. Введите её уровень и нажмите Enter.</source>
         <translation>You named vertex %1 right. Type its level and press Enter.</translation>
     </message>
@@ -1204,14 +1200,6 @@ A teaching program, version %1, written in 2026.</translation>
         <translation>number</translation>
     </message>
     <message>
-        <source>Ещё раз</source>
-        <translation>Try again</translation>
-    </message>
-    <message>
-        <source>Показать шаг</source>
-        <translation>Show the step</translation>
-    </message>
-    <message>
         <source>Счёт и ответы режима «Проверь себя» будут потеряны. Закрыть программу?</source>
         <translation>The score and the answers of “Test yourself” will be lost. Close the program?</translation>
     </message>
@@ -1234,10 +1222,6 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>диаметр</source>
         <translation>diameter</translation>
-    </message>
-    <message>
-        <source>%1: верно сразу %2 из %3, после повтора %4, показано %5</source>
-        <translation>%1: right at once %2 of %3, after a retry %4, shown %5</translation>
     </message>
     <message>
         <source>Счёт по видам вопросов:</source>
@@ -1282,6 +1266,153 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Проверь себя</source>
         <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>Похоже на обход в глубину: берут соседей вершины, найденной последней; здесь соседей берут у головы очереди.</source>
+        <translation>This looks like depth-first search, which takes the neighbours of the vertex found last; here the neighbours are taken from the head of the queue.</translation>
+    </message>
+    <message>
+        <source>Похоже, порядок списка соседей пропущен: голова обнаруживает соседей строго по порядку своего списка.</source>
+        <translation>The order of the neighbour list seems to have been skipped: the head finds its neighbours strictly in the order of its list.</translation>
+    </message>
+    <message>
+        <source>Похоже, вершину отмечают, только когда она уходит из очереди; здесь её отмечают, как только обнаружат, и второй раз не обнаруживают.</source>
+        <translation>It seems a vertex is marked only when it leaves the queue; here it is marked as soon as it is found, and it is never found a second time.</translation>
+    </message>
+    <message>
+        <source>Похоже, голову выпускают из очереди раньше времени: она уходит, только когда обнаружит всех своих непосещённых соседей.</source>
+        <translation>The head seems to leave the queue too early: it leaves only once it has found all its unvisited neighbours.</translation>
+    </message>
+    <message>
+        <source>Похоже, голову держат в очереди слишком долго: когда у неё не осталось непосещённых соседей, она уходит.</source>
+        <translation>The head seems to be kept in the queue too long: when it has no unvisited neighbours left, it leaves.</translation>
+    </message>
+    <message>
+        <source>Похоже, назван уровень вершины, которая обнаруживает, а не той, которую обнаружили.</source>
+        <translation>This seems to be the level of the vertex that finds, not of the vertex found.</translation>
+    </message>
+    <message>
+        <source>Похоже, посчитаны вершины пути от источника; уровень — это число рёбер пути, а источник на уровне 0.</source>
+        <translation>The vertices of the path from the source seem to have been counted; the level is the number of edges on the path, and the source is at level 0.</translation>
+    </message>
+    <message>
+        <source>Похоже, назван порядковый номер открытия; уровень — это расстояние от источника в рёбрах.</source>
+        <translation>This seems to be the vertex&apos;s place in the order of discovery; the level is the distance from the source in edges.</translation>
+    </message>
+    <message>
+        <source>Похоже, посчитаны достигнутые вершины; радиус — это наибольший уровень, расстояние до самой дальней.</source>
+        <translation>The vertices reached seem to have been counted; the radius is the largest level, the distance to the farthest one.</translation>
+    </message>
+    <message>
+        <source>Похоже, назван уровень первой найденной вершины; радиус — это наибольший уровень.</source>
+        <translation>This seems to be the level of the first vertex found; the radius is the largest level.</translation>
+    </message>
+    <message>
+        <source>Похоже, назван наименьший радиус; диаметр — наибольший из радиусов.</source>
+        <translation>This seems to be the smallest radius; the diameter is the largest of the radii.</translation>
+    </message>
+    <message>
+        <source>Похоже, радиусы сложены; диаметр — наибольший из них, а не сумма.</source>
+        <translation>The radii seem to have been added up; the diameter is the largest of them, not their sum.</translation>
+    </message>
+    <message>
+        <source>обход в глубину</source>
+        <translation>depth-first search</translation>
+    </message>
+    <message>
+        <source>не по порядку списка</source>
+        <translation>out of list order</translation>
+    </message>
+    <message>
+        <source>повторное посещение</source>
+        <translation>visited twice</translation>
+    </message>
+    <message>
+        <source>ранний уход из очереди</source>
+        <translation>leaving the queue early</translation>
+    </message>
+    <message>
+        <source>поздний уход из очереди</source>
+        <translation>leaving the queue late</translation>
+    </message>
+    <message>
+        <source>уровень обнаружившей вершины</source>
+        <translation>the finder&apos;s level</translation>
+    </message>
+    <message>
+        <source>уровень на единицу больше</source>
+        <translation>a level one too high</translation>
+    </message>
+    <message>
+        <source>порядок открытия вместо уровня</source>
+        <translation>discovery order for the level</translation>
+    </message>
+    <message>
+        <source>число вершин вместо радиуса</source>
+        <translation>vertices counted for the radius</translation>
+    </message>
+    <message>
+        <source>уровень первой вершины вместо радиуса</source>
+        <translation>the first level for the radius</translation>
+    </message>
+    <message>
+        <source>наименьший радиус вместо диаметра</source>
+        <translation>the smallest radius for the diameter</translation>
+    </message>
+    <message>
+        <source>сумма радиусов вместо диаметра</source>
+        <translation>the sum of radii for the diameter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n раз(а)</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ошибки: %1.</source>
+        <translation>Mistakes: %1.</translation>
+    </message>
+    <message>
+        <source>Чаще всего: %1 — %2.</source>
+        <translation>Most often: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Счёт и ответы режима «Проверь себя» будут потеряны. Открыть другой граф?</source>
+        <translation>The score and the answers of “Test yourself” will be lost. Open another graph?</translation>
+    </message>
+    <message>
+        <source>Счёт и ответы режима «Проверь себя» будут потеряны. Изменить граф?</source>
+        <translation>The score and the answers of “Test yourself” will be lost. Change the graph?</translation>
+    </message>
+    <message>
+        <source>Счёт и ответы режима «Проверь себя» будут потеряны. Начать заново?</source>
+        <translation>The score and the answers of “Test yourself” will be lost. Start again?</translation>
+    </message>
+    <message>
+        <source>%1: задано %2, верно сразу %3, после повтора %4, показано %5, неверно %6</source>
+        <translation>%1: asked %2, right at once %3, right after a retry %4, shown %5, wrong %6</translation>
+    </message>
+    <message>
+        <source>Нажмите «Шаг», чтобы получить следующий вопрос.</source>
+        <translation>Press "Step" to get the next question.</translation>
+    </message>
+    <message>
+        <source>Нажмите «Ещё раз» (R), чтобы ответить снова, или «Показать шаг» (S).</source>
+        <translation>Press “Try again” (R) to answer once more, or “Show the step” (S).</translation>
+    </message>
+    <message>
+        <source>Ещё раз (R)</source>
+        <translation>Try again (R)</translation>
+    </message>
+    <message>
+        <source>Показать шаг (S)</source>
+        <translation>Show the step (S)</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1555,10 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Кратчайшие пути появятся, когда начнётся обход: сделайте шаг.</source>
         <translation>Shortest paths appear once the traversal has started: take a step.</translation>
+    </message>
+    <message>
+        <source>Обходы из всех вершин завершены. Наибольший радиус в таблице равен %1; граф несвязный, поэтому его настоящий диаметр бесконечен.</source>
+        <translation>The traversals from every vertex are complete. The largest radius in the table is %1; the graph is disconnected, so its true diameter is infinite.</translation>
     </message>
 </context>
 <context>

@@ -50,9 +50,10 @@ QuestionBox::QuestionBox(const PredictionSession& session, const Lesson& lesson,
 
     auto* row = new QHBoxLayout;
     edtAnswer = new QLineEdit(this);
-    // Digits only, and no more than a vertex or a distance needs: a longer
-    // paste is cut to two.
-    edtAnswer->setMaxLength(2);
+    // Digits only. A vertex or a distance has at most two, but a third
+    // typed is kept, so that the answer is refused with a hint rather than
+    // cut to what the student did not mean.
+    edtAnswer->setMaxLength(4);
     edtAnswer->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtAnswer));
     edtAnswer->setFixedWidth(48);
     edtAnswer->installEventFilter(this);
@@ -68,7 +69,8 @@ QuestionBox::QuestionBox(const PredictionSession& session, const Lesson& lesson,
     btnTryAgain = new QPushButton(this);
     btnShowStep = new QPushButton(this);
     for (QPushButton* button : {btnTryAgain, btnShowStep}) {
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
+        button->installEventFilter(this);
         choice->addWidget(button);
     }
     choice->addStretch(1);
@@ -88,18 +90,28 @@ void QuestionBox::render()
     setVisible(session_.enabled());
     const StepHistory& history = lesson_.history();
     Show(lblQuestion, QuestionWording::heading(session_, lesson_.graph()));
-    Show(lblHint, QuestionWording::howToAnswer(session_));
+    Show(lblHint, QuestionWording::howToAnswer(session_, lesson_.finished()));
     Show(lblFeedback, QuestionWording::feedback(session_, lesson_.graph()));
     Show(lblScore, QuestionWording::score(session_));
     // At the end of each traversal and at the finish: the score by kind.
     const bool traversalEnded = history.step() > 0 && (history.outcomeAt(history.step()).RadiusRecorded
                                                        || history.finished());
-    Show(lblScoreByKind, session_.enabled() && traversalEnded ? QuestionWording::scoreByKind(session_.score())
-                                                              : QString());
+    QStringList summary;
+    if (session_.enabled() && traversalEnded)
+        for (const QString& part : {QuestionWording::scoreByKind(session_.score()),
+                                    QuestionWording::mistakesMade(session_.mistakes())})
+            if (!part.isEmpty())
+                summary << part;
+    Show(lblScoreByKind, summary.join(QLatin1Char('\n')));
     edtAnswer->setPlaceholderText(QuestionWording::answerPlaceholder(session_));
     btnHeadLeaves->setText(QuestionWording::headLeavesButton());
     btnTryAgain->setText(QuestionWording::tryAgainButton());
     btnShowStep->setText(QuestionWording::showStepButton());
+    // Each is pressed by its own key (R, S) or, with the focus on it, by
+    // Return or Space: the focus frame says which one that is. (A new text
+    // sets the button's shortcut to its mnemonic, so the key comes after.)
+    btnTryAgain->setShortcut(QKeySequence(Qt::Key_R));
+    btnShowStep->setShortcut(QKeySequence(Qt::Key_S));
 
     const bool answering = session_.questionOpen() && !session_.choosing();
     // Every question and every new try starts with an empty field.
@@ -117,6 +129,14 @@ void QuestionBox::render()
 // commands, so Q, the arrows, Home, End, A and the rest work from here too.
 bool QuestionBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == btnTryAgain || watched == btnShowStep) && event->type() == QEvent::ShortcutOverride) {
+        // Space and Return press the button with the focus, not Шаг.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier
+            && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            event->accept();
+        return false;
+    }
     if (watched != edtAnswer || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
         return QFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -7,6 +7,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -21,7 +23,6 @@ StepLog::StepLog(QWidget* parent)
     PaintInBands(*verticalScrollBar());
     setUndoRedoEnabled(false);
     setFocusPolicy(Qt::NoFocus);
-    setMinimumHeight(60);
     KeepShapedGlyphs(*document());
     // The newest line stays in view when the log's room changes too, as it
     // does when the table of a traversal's end comes and goes above it.
@@ -71,7 +72,12 @@ QStringList StepLog::lines() const
 
 QSize StepLog::minimumSizeHint() const
 {
-    return {QTextEdit::minimumSizeHint().width(), minimumHeight()};
+    // Five lines at least, whatever takes the room above (a traversal's
+    // table, the score at its end): the page scrolls rather than the log
+    // shrink to a line.
+    const int lines = 5;
+    const int margins = 2 * (frameWidth() + qCeil(document()->documentMargin()));
+    return {QTextEdit::minimumSizeHint().width(), lines * fontMetrics().lineSpacing() + margins};
 }
 
 void StepLog::showNewest()

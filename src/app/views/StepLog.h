@@ -21,8 +21,8 @@ public:
     // The newest line at the bottom.
     void showNewest();
 
-    // The log takes the room the paragraphs above it leave, down to its
-    // least height; it asks for no more, or the page would outgrow the
+    // The log takes the room the paragraphs above it leave, down to five
+    // lines; it asks for no more, or the page would outgrow the
     // panel and its newest lines would fall below the panel's edge.
     QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override;

@@ -33,12 +33,12 @@ QString QuestionWording::question(const Question& question, const GraphState& gr
     }
 }
 
-QString QuestionWording::howToAnswer(const PredictionSession& session)
+QString QuestionWording::howToAnswer(const PredictionSession& session, bool finished)
 {
     if (!session.pending())
-        return {};
+        return session.verdict() && !finished ? tr("Нажмите «Шаг», чтобы получить следующий вопрос.") : QString();
     if (session.choosing())
-        return tr("Нажмите «Ещё раз», чтобы ответить снова, или «Показать шаг».");
+        return tr("Нажмите «Ещё раз» (R), чтобы ответить снова, или «Показать шаг» (S).");
     const Question& question = session.pending()->question;
     if (question.Kind == QuestionKind::Level)
         return tr("Вершину %1 вы назвали верно. Введите её уровень и нажмите Enter.").arg(question.Vertex);
@@ -58,9 +58,104 @@ QString QuestionWording::feedback(const PredictionSession& session, const GraphS
         return {};
     // While the question stays open the verdict says why the answer is
     // wrong, never what is right; the whole reason comes with the step.
-    if (session.choosing())
-        return tr("Неверно. %1").arg(reasonWhileOpen(*session.verdict(), graph));
-    return reason(*session.verdict(), graph);
+    const PredictionSession::Verdict& verdict = *session.verdict();
+    const QString why = session.choosing() ? tr("Неверно. %1").arg(reasonWhileOpen(verdict, graph))
+                                           : reason(verdict, graph);
+    if (verdict.mistake == Mistake::None)
+        return why;
+    return why + QLatin1Char(' ') + mistake(verdict.mistake);
+}
+
+QString QuestionWording::mistake(Mistake mistake)
+{
+    switch (mistake) {
+    case Mistake::DepthFirst:
+        return tr("Похоже на обход в глубину: берут соседей вершины, найденной последней; здесь соседей берут у "
+                  "головы очереди.");
+    case Mistake::ListOrder:
+        return tr("Похоже, порядок списка соседей пропущен: голова обнаруживает соседей строго по порядку своего "
+                  "списка.");
+    case Mistake::VisitedTwice:
+        return tr("Похоже, вершину отмечают, только когда она уходит из очереди; здесь её отмечают, как только "
+                  "обнаружат, и второй раз не обнаруживают.");
+    case Mistake::EarlyLeave:
+        return tr("Похоже, голову выпускают из очереди раньше времени: она уходит, только когда обнаружит всех "
+                  "своих непосещённых соседей.");
+    case Mistake::LateLeave:
+        return tr("Похоже, голову держат в очереди слишком долго: когда у неё не осталось непосещённых соседей, "
+                  "она уходит.");
+    case Mistake::HeadLevel:
+        return tr("Похоже, назван уровень вершины, которая обнаруживает, а не той, которую обнаружили.");
+    case Mistake::LevelPlusOne:
+        return tr("Похоже, посчитаны вершины пути от источника; уровень — это число рёбер пути, а источник "
+                  "на уровне 0.");
+    case Mistake::DiscoveryOrder:
+        return tr("Похоже, назван порядковый номер открытия; уровень — это расстояние от источника в рёбрах.");
+    case Mistake::ReachedCount:
+        return tr("Похоже, посчитаны достигнутые вершины; радиус — это наибольший уровень, расстояние до самой "
+                  "дальней.");
+    case Mistake::FirstLevel:
+        return tr("Похоже, назван уровень первой найденной вершины; радиус — это наибольший уровень.");
+    case Mistake::SmallestRadius:
+        return tr("Похоже, назван наименьший радиус; диаметр — наибольший из радиусов.");
+    case Mistake::RadiusSum:
+        return tr("Похоже, радиусы сложены; диаметр — наибольший из них, а не сумма.");
+    case Mistake::None:
+        break;
+    }
+    return {};
+}
+
+QString QuestionWording::mistakeName(Mistake mistake)
+{
+    switch (mistake) {
+    case Mistake::DepthFirst:
+        return tr("обход в глубину");
+    case Mistake::ListOrder:
+        return tr("не по порядку списка");
+    case Mistake::VisitedTwice:
+        return tr("повторное посещение");
+    case Mistake::EarlyLeave:
+        return tr("ранний уход из очереди");
+    case Mistake::LateLeave:
+        return tr("поздний уход из очереди");
+    case Mistake::HeadLevel:
+        return tr("уровень обнаружившей вершины");
+    case Mistake::LevelPlusOne:
+        return tr("уровень на единицу больше");
+    case Mistake::DiscoveryOrder:
+        return tr("порядок открытия вместо уровня");
+    case Mistake::ReachedCount:
+        return tr("число вершин вместо радиуса");
+    case Mistake::FirstLevel:
+        return tr("уровень первой вершины вместо радиуса");
+    case Mistake::SmallestRadius:
+        return tr("наименьший радиус вместо диаметра");
+    case Mistake::RadiusSum:
+        return tr("сумма радиусов вместо диаметра");
+    case Mistake::None:
+        break;
+    }
+    return {};
+}
+
+QString QuestionWording::times(int count)
+{
+    // Russian forms come from the plural-only translation of the source.
+    return tr("%n раз(а)", nullptr, count);
+}
+
+QString QuestionWording::mistakesMade(const MistakeCounts& counts)
+{
+    QStringList made;
+    for (int kind = 1; kind < MistakeKinds; ++kind)
+        if (counts[std::size_t(kind)] > 0)
+            made << tr("%1 — %2").arg(mistakeName(Mistake(kind))).arg(counts[std::size_t(kind)]);
+    if (made.isEmpty())
+        return {};
+    const Mistake most = MostFrequent(counts);
+    return tr("Ошибки: %1.").arg(made.join(QStringLiteral("; "))) + QLatin1Char('\n')
+           + tr("Чаще всего: %1 — %2.").arg(mistakeName(most), times(counts[std::size_t(most)]));
 }
 
 QString QuestionWording::hint(PredictionSession::Hint hint, int vertexCount)
@@ -196,16 +291,26 @@ QString QuestionWording::answerPlaceholder(const PredictionSession& session)
 
 QString QuestionWording::tryAgainButton()
 {
-    return tr("Ещё раз");
+    return tr("Ещё раз (R)");
 }
 
 QString QuestionWording::showStepButton()
 {
-    return tr("Показать шаг");
+    return tr("Показать шаг (S)");
 }
 
-QString QuestionWording::loseScoreQuestion()
+QString QuestionWording::loseScoreQuestion(ScoreLoss loss)
 {
+    switch (loss) {
+    case ScoreLoss::NewGraph:
+        return tr("Счёт и ответы режима «Проверь себя» будут потеряны. Открыть другой граф?");
+    case ScoreLoss::Edit:
+        return tr("Счёт и ответы режима «Проверь себя» будут потеряны. Изменить граф?");
+    case ScoreLoss::Restart:
+        return tr("Счёт и ответы режима «Проверь себя» будут потеряны. Начать заново?");
+    case ScoreLoss::Close:
+        break;
+    }
     return tr("Счёт и ответы режима «Проверь себя» будут потеряны. Закрыть программу?");
 }
 
@@ -218,12 +323,13 @@ QString QuestionWording::scoreByKind(const Score& score)
         const ScoreLine& line = score[kind];
         if (line.Asked == 0)
             continue;
-        lines << tr("%1: верно сразу %2 из %3, после повтора %4, показано %5")
+        lines << tr("%1: задано %2, верно сразу %3, после повтора %4, показано %5, неверно %6")
                      .arg(kinds[kind])
-                     .arg(line.Right)
                      .arg(line.Asked)
+                     .arg(line.Right)
                      .arg(line.RightLater)
-                     .arg(line.Shown);
+                     .arg(line.Shown)
+                     .arg(line.Wrong);
     }
     return lines.isEmpty() ? QString() : tr("Счёт по видам вопросов:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }

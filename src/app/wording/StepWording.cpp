@@ -1,5 +1,6 @@
 #include "StepWording.h"
 
+#include "RunSummary.h"
 #include "TraversalTree.h"
 
 #include <algorithm>
@@ -86,6 +87,12 @@ QString StepWording::sentence(const StepOutcome& step, const GraphState& after)
     case StepKind::Finish:
         break;
     }
+    // The program's diameter is the largest radius; a disconnected graph's
+    // true diameter is infinite, and the finish says so as the verdict does.
+    if (CountComponents(after) > 1)
+        return tr("Обходы из всех вершин завершены. Наибольший радиус в таблице равен %1; граф несвязный, "
+                  "поэтому его настоящий диаметр бесконечен.")
+            .arg(step.Diameter);
     return tr("Обходы из всех вершин завершены. Диаметр графа — наибольший из радиусов — равен %1.")
         .arg(step.Diameter);
 }
