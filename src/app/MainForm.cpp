@@ -156,6 +156,12 @@ void TfrmMain::connectViews()
     connect(box->btnShowStep, &QPushButton::clicked, this, [this] { runner_->run([this] { prediction_->showStep(); }); });
     connect(editor_, &GraphEditor::notice, this,
             [this](const EditNotice& notice) { statusBar()->showMessage(EditWording::text(notice), NoticeMilliseconds); });
+    // A hint about edge mode goes when the mode ends, however it ends.
+    connect(options_, &ViewOptions::changed, this, [this] {
+        if (!options_->edgeMode()
+            && statusBar()->currentMessage() == EditWording::text({EditNotice::Kind::EdgeModeOn}))
+            statusBar()->clearMessage();
+    });
 
     // Whatever changes, the commands and the panel follow.
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::render);
@@ -237,14 +243,16 @@ void TfrmMain::applyPalette()
 void TfrmMain::showTitle()
 {
     // As desktop programs do: the graph's name, a star ("[*]") while it has
-    // unsaved edits, and the desktop adds the program's name after a dash.
-    // With no graph the title is the program's name alone.
-    setWindowTitle(lesson_->hasGraph() ? FormWording::graphTitle(lesson_->title()) + QStringLiteral("[*]")
-                                       : FormWording::applicationTitle());
+    // unsaved edits, and the program's name after a dash; with no graph the
+    // program's name alone. The title is written whole here: the desktop
+    // adds the name only to a title that lacks it, and would keep the old
+    // language's name after a switch, as the graph's part had not changed.
+    const QString program = FormWording::applicationTitle();
+    const QString graph = lesson_->hasGraph() ? FormWording::graphTitle(lesson_->title()) : QString();
+    const QString dash = QStringLiteral(" — ");
+    setWindowTitle(graph.isEmpty() ? program : graph + QStringLiteral("[*]") + dash + program);
     // In a browser the tab shows it, as a window manager shows a title.
-    Page::ShowTitle(lesson_->hasGraph() ? FormWording::graphTitle(lesson_->title()) + QStringLiteral(" — ")
-                                              + FormWording::applicationTitle()
-                                        : FormWording::applicationTitle());
+    Page::ShowTitle(graph.isEmpty() ? program : graph + dash + program);
 }
 
 void TfrmMain::changeEvent(QEvent* event)

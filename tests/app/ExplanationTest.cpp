@@ -22,12 +22,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -312,6 +315,33 @@ TEST_F(PanelTest, PanelHidesFromTheViewMenu)
     window->actions().showPanel->trigger();
     EXPECT_TRUE(panel().isVisible());
     window->close();
+}
+
+// Every tab's name shows whole, with no scroll arrows, in both languages
+// and at the zooms a class uses.
+TEST_F(PanelTest, TheTabNamesFitTheirBarWhole)
+{
+    QTabBar* bar = panel().tabs->tabBar();
+    window->show();
+    for (const char* language : {"ru", "en"}) {
+        window->setLanguage(QString::fromLatin1(language));
+        for (const qreal zoom : {1.0, 1.5, 2.0}) {
+            panel().setZoom(zoom);
+            QCoreApplication::processEvents();
+            const std::string when = std::string(language) + " at " + std::to_string(int(zoom * 100)) + " %";
+            const QFontMetrics metrics(bar->font());
+            int right = 0;
+            for (int i = 0; i < bar->count(); ++i) {
+                const QRect tab = bar->tabRect(i);
+                EXPECT_GE(tab.width(), metrics.horizontalAdvance(bar->tabText(i)) + 8)
+                    << when << ": " << bar->tabText(i).toStdString();
+                right = std::max(right, tab.right());
+            }
+            EXPECT_LE(right, bar->width() - 1) << when;
+            for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+                EXPECT_FALSE(arrow->isVisible()) << when << ": scroll arrows";
+        }
+    }
 }
 
 TEST_F(PanelTest, LegendShowsTheLevelsInUse)

@@ -28,20 +28,20 @@ namespace {
 
 const QString Title = QStringLiteral("Обход в ширину, диаметр графа, радиус каждой вершины");
 
-// The title names the graph, with a star while it has unsaved edits; the
-// desktop adds the program's name after it.
+// The title names the graph, with a star while it has unsaved edits, and
+// the program after it.
 TEST_F(WindowTest, TitleNamesTheGraphAndMarksUnsavedEdits)
 {
     load("3 1 2 2 3", QStringLiteral("треугольник.txt"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("треугольник.txt[*]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("треугольник.txt[*] — ") + Title);
     EXPECT_FALSE(window->isWindowModified());
     window->actions().addVertex->trigger();
     EXPECT_TRUE(window->isWindowModified()) << "the star shows";
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("треугольник.txt[*]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("треугольник.txt[*] — ") + Title);
 
     prompts.saveChoices.push_back(SaveChoice::Discard);
     window->documents().openExample("path.txt");
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Путь из 6 вершин[*]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Путь из 6 вершин[*] — ") + Title);
     EXPECT_FALSE(window->isWindowModified());
 }
 

@@ -2,6 +2,7 @@
 // picture, moves of an edge, and what the panel then says.
 
 #include "AdjacencyView.h"
+#include "EditWording.h"
 #include "ExplanationPanel.h"
 #include "GraphPicture.h"
 #include "MainActions.h"
@@ -16,6 +17,8 @@
 
 #include <QListWidget>
 #include <QStatusBar>
+
+#include <functional>
 
 namespace {
 
@@ -111,6 +114,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "Щёлкните по вершине, чтобы увидеть кратчайший путь к ней из источника."},
         NoPathCase{"before_the_first_step", 0, 2, "Кратчайшие пути появятся, когда начнётся обход: сделайте шаг."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TreeTabTest, EdgeModeSHintGoesWithTheMode)
+{
+    const QString hint = EditWording::text({EditNotice::Kind::EdgeModeOn});
+    const struct {
+        const char* name;
+        std::function<void(TfrmMain&)> leave;
+    } exits[] = {
+        {"E again", [](TfrmMain& w) { w.actions().editEdges->trigger(); }},
+        {"Escape", [](TfrmMain& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+    };
+    load(SquareAndPair);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->actions().toEndOfTraversal->trigger();
+    for (const auto& exit : exits) {
+        window->actions().editEdges->trigger();
+        ASSERT_EQ(status(), hint) << exit.name;
+        exit.leave(*window);
+        ASSERT_FALSE(window->options().edgeMode()) << exit.name;
+        EXPECT_NE(status(), hint) << exit.name;
+        clickVertex(2);
+        EXPECT_EQ(window->options().pathTarget(), 2) << exit.name << ": the click shows a path";
+        EXPECT_NE(status(), hint) << exit.name << ": no word of a mode that has ended";
+        QTest::keyClick(window.get(), Qt::Key_Escape); // lets go of the path
+    }
+}
 
 TEST_F(TreeTabTest, NoPathWhileAQuestionIsOpenOrEdgesAreEdited)
 {

@@ -18,14 +18,18 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +60,37 @@ QTableWidget* NewTraversalTable(QWidget* parent)
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     table->hide();
     return table;
+}
+
+// The tab names with less room beside them than the style gives, so that
+// the four fit the panel's width whole in either language, at every zoom,
+// with no scroll arrows: the style's padding alone made the last one "Ле".
+class SnugTabStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return std::min(QProxyStyle::pixelMetric(metric, option, widget), 12);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+void MakeTabsSnug(QTabBar& bar)
+{
+    // One for the whole program, of the program's own style; a widget does
+    // not own its style.
+    static QStyle* const style = []() -> QStyle* {
+        QStyle* same = QStyleFactory::create(QApplication::style()->name());
+        if (!same)
+            return nullptr;
+        auto* snug = new SnugTabStyle(same);
+        snug->setParent(qApp);
+        return snug;
+    }();
+    if (style)
+        bar.setStyle(style);
 }
 
 QScrollArea* NewScroll(QWidget* parent)
@@ -138,6 +173,7 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     tabs->addTab(new QWidget(tabs), QString());
     tabs->addTab(NewScroll(tabs), QString());
     tabs->setFocusPolicy(Qt::NoFocus);
+    MakeTabsSnug(*tabs->tabBar());
     // The bar's scroll arrows too: Tab walks the form's controls only.
     for (QWidget* arrow : tabs->tabBar()->findChildren<QWidget*>())
         arrow->setFocusPolicy(Qt::NoFocus);
