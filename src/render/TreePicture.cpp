@@ -3,6 +3,7 @@
 #include "GraphPicture.h"
 #include "LevelColors.h"
 #include "PaintText.h"
+#include "TreeEdges.h"
 
 #include <QPainter>
 
@@ -118,36 +119,54 @@ QColor PathColor()
     return {255, 128, 0};
 }
 
-void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path)
+namespace {
+
+// The level bands and the edges: all but the disks.
+void PaintTreeLines(QImage& canvas, const TraversalTree& tree, const TreePlacement& placement,
+                    const std::vector<int>& path)
 {
     canvas.fill(Qt::white);
-    const TraversalTree tree = TreeOf(graph);
     const QSizeF size = canvas.deviceIndependentSize();
-    const TreePlacement placement = PlaceTree(tree, size);
     QPainter painter(&canvas);
     PaintLevelBands(painter, placement, size);
     painter.setRenderHint(QPainter::Antialiasing);
-    const auto line = [&](const TEdge& e) { return QLineF(placement.Position[e.U], placement.Position[e.V]); };
-
-    QVector<QLineF> dashed, solid, onPath;
-    for (const TEdge& e : tree.OtherEdges)
-        dashed.push_back(line(e));
-    for (const TEdge& e : tree.TreeEdges)
-        (OnPath(path, e.U, e.V) ? onPath : solid).push_back(line(e));
+    QPainterPath others, solid, onPath;
+    for (const TreeEdgeShape& shape : ShapeTreeEdges(tree, placement, size))
+        (!shape.InTree ? others : OnPath(path, shape.Edge.U, shape.Edge.V) ? onPath : solid).addPath(shape.path());
     // Thin and unsmoothed, as on the graph picture: dashes of a cosmetic pen
-    // are drawn far faster than smoothed ones.
+    // are drawn far faster than smoothed ones, and a dashed curve reads as
+    // well without.
     QPen dash(QColor(255, 0, 0), 1, Qt::DashLine);
     dash.setCosmetic(true);
     painter.setPen(dash);
+    painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawLines(dashed);
+    painter.drawPath(others);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 255), 2));
-    painter.drawLines(solid);
+    painter.drawPath(solid);
     // As on the graph picture: the path's colour over its tree edges.
     painter.setPen(QPen(PathColor(), PathPenWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLines(onPath);
+    painter.drawPath(onPath);
+}
 
+} // namespace
+
+void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path, TreeLines* kept)
+{
+    const TraversalTree tree = TreeOf(graph);
+    const TreePlacement placement = PlaceTree(tree, canvas.deviceIndependentSize());
+    const bool same = kept && kept->Tree == tree && kept->Path == path && kept->Image.size() == canvas.size()
+                      && kept->Image.devicePixelRatio() == canvas.devicePixelRatio();
+    if (same) {
+        canvas = kept->Image;
+    } else {
+        PaintTreeLines(canvas, tree, placement, path);
+        if (kept)
+            *kept = {tree, path, canvas};
+    }
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
     const qreal r = placement.Radius;
     painter.setFont(TreeNumberFont(r));
     for (const auto& row : tree.Rows)

@@ -32,9 +32,18 @@ int TreeVertexAt(const TreePlacement& placement, QPointF point);
 
 // Paints the tree over a white canvas in the colours of the graph picture:
 // tree edges solid blue, the graph's other edges between vertices on the
-// tree dashed red, each vertex in its level's colour, the source and the
+// tree dashed red curves (see TreeEdges.h), each vertex in its level's colour, the source and the
 // current vertex ringed. `path` (source first) is emphasised when given.
-void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path = {});
+//
+// Steps that leave the tree as it was (a vertex leaving the queue) change
+// only its disks: given `kept`, the lines of the last picture painted with
+// it are reused while the tree, the path and the size stay the same.
+struct TreeLines {
+    TraversalTree Tree;
+    std::vector<int> Path;
+    QImage Image;
+};
+void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path = {}, TreeLines* kept = nullptr);
 
 // The colour and width that mark a shortest path on both pictures.
 QColor PathColor();

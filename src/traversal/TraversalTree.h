@@ -23,6 +23,8 @@ struct TraversalTree {
     std::vector<std::vector<TreeVertex>> Rows; // Rows[level], in order of discovery
     std::vector<TEdge> TreeEdges;              // parent first
     std::vector<TEdge> OtherEdges;             // between vertices on the tree, each once, lower number first
+
+    bool operator==(const TraversalTree&) const = default;
 };
 
 // Empty when no traversal is under way (before the first step).

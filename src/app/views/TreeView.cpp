@@ -27,7 +27,7 @@ QImage TreeView::picture() const
     QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatioF());
     const GraphState& graph = lesson_.graph();
-    PaintTree(image, graph, TreePathTo(graph, options_.pathTarget()));
+    PaintTree(image, graph, TreePathTo(graph, options_.pathTarget()), &lines_);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TreePicture.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -29,4 +31,5 @@ protected:
 private:
     const Lesson& lesson_;
     const ViewOptions& options_;
+    mutable TreeLines lines_; // what the last picture's lines were
 };
