@@ -142,6 +142,9 @@ void TfrmMain::connectViews()
     });
     connect(form_, &FormView::pictureClicked, this, &TfrmMain::clickPicture);
     connect(panel_, &ExplanationPanel::vertexClicked, this, &TfrmMain::clickPicture);
+    connect(panel_, &ExplanationPanel::treeEdgeClicked, this, [this](int u, int v) {
+        statusBar()->showMessage(StepWording::treeEdge(lesson_->graph(), {u, v}), NoticeMilliseconds);
+    });
     connect(panel_, &ExplanationPanel::moveEdgeRequested, this,
             [this](int index, int delta) { runner_->run([=, this] { editor_->moveEdge(index, delta); }); });
     connect(form_, &FormView::stripClicked, this,

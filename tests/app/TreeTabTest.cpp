@@ -9,6 +9,7 @@
 #include "PredictionSession.h"
 #include "StepWording.h"
 #include "TraversalTree.h"
+#include "TreeEdges.h"
 #include "TreePicture.h"
 #include "TreeView.h"
 #include "ViewOptions.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -163,6 +165,66 @@ TEST_F(TreeTabTest, NoPathWhileAQuestionIsOpenOrEdgesAreEdited)
     EXPECT_EQ(window->options().pathTarget(), 0) << "asking for a step lets go of the path";
     clickVertex(4);
     EXPECT_EQ(window->options().pathTarget(), 0) << "the click answers the question";
+}
+
+struct EdgeClickCase {
+    const char* name;
+    const char* graph;
+    TEdge edge;
+    QString said;
+
+    friend void PrintTo(const EdgeClickCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class EdgeClickTest : public TreeTabTest, public testing::WithParamInterface<EdgeClickCase> {};
+
+// A click on an edge's line in the tree picture says which kind it is; the
+// path and the picture stay as they were.
+TEST_P(EdgeClickTest, SaysWhichKindOfEdgeItIs)
+{
+    const EdgeClickCase& c = GetParam();
+    load(c.graph);
+    window->show();
+    openTreeTab();
+    window->actions().toEndOfTraversal->trigger();
+    TreeView& tree = *window->panel().tree;
+    const TraversalTree shown = TreeOf(window->lesson().graph());
+    const auto shapes = ShapeTreeEdges(shown, PlaceTree(shown, tree.size()), tree.size());
+    const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const TreeEdgeShape& s) { return s.Edge == c.edge; });
+    ASSERT_NE(shape, shapes.end());
+    QTest::mouseClick(&tree, Qt::LeftButton, {}, shape->pointAt(0.5).toPoint());
+    EXPECT_EQ(status(), c.said);
+    EXPECT_EQ(window->options().pathTarget(), 0) << "an edge is no vertex to show a path to";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EdgeClickTest,
+    testing::Values(EdgeClickCase{"tree_edge", SquareAndPair, {2, 4},
+                                  "Ребро 2–4 — ребро дерева: по нему вершина 4 найдена из вершины 2."},
+                    EdgeClickCase{"neighbouring_levels", SquareAndPair, {3, 4},
+                                  "Ребро 3–4 не входит в дерево: оно соединяет соседние уровни 1 и 2."},
+                    EdgeClickCase{"one_level", "4 1 2 1 3 1 4 2 4", {2, 4},
+                                  "Ребро 2–4 не входит в дерево: оба его конца на уровне 1."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// At a traversal's end, and only there, the tab says what every
+// breadth-first tree shows; in the language of the moment.
+TEST_F(TreeTabTest, TheTreeSPropertyIsSaidAtATraversalSEnd)
+{
+    load(SquareAndPair);
+    window->show();
+    openTreeTab();
+    const WrappedText& property = *window->panel().lblTreeProperty;
+    window->actions().step->trigger();
+    EXPECT_FALSE(property.isVisible()) << "mid-traversal";
+    window->actions().toEndOfTraversal->trigger();
+    EXPECT_TRUE(property.isVisible());
+    EXPECT_EQ(property.text(), "Каждое ребро графа соединяет вершины одного уровня или соседних уровней — так всегда "
+                               "при обходе в ширину.");
+    window->setLanguage(QStringLiteral("en"));
+    EXPECT_TRUE(property.text().startsWith("Every edge of the graph")) << property.text().toStdString();
+    window->actions().stepBack->trigger();
+    EXPECT_FALSE(property.isVisible()) << "a step back from the end";
 }
 
 TEST_F(TreeTabTest, AClickOnTheTreePictureShowsThePathToo)

@@ -569,6 +569,10 @@ Graph diameter: %1</translation>
         <source>Полоса под рисунком — очередь: голова слева, хвост справа. Число у вершины — её расстояние от источника; выделенное ребро — ребро последнего шага. При проверке себя ненайденные вершины не выделены.</source>
         <translation>The strip under the picture is the queue: head on the left, tail on the right. The number by a vertex is its distance from the source; the highlighted edge is the last step&apos;s edge. While testing yourself, vertices not found yet are not marked.</translation>
     </message>
+    <message>
+        <source>другое ребро на дереве обхода</source>
+        <translation>another edge, on the traversal tree</translation>
+    </message>
 </context>
 <context>
     <name>LinkWording</name>
@@ -1400,7 +1404,7 @@ A teaching program, version %1, written in 2026.</translation>
     </message>
     <message>
         <source>Нажмите «Шаг», чтобы получить следующий вопрос.</source>
-        <translation>Press "Step" to get the next question.</translation>
+        <translation>Press &quot;Step&quot; to get the next question.</translation>
     </message>
     <message>
         <source>Нажмите «Ещё раз» (R), чтобы ответить снова, или «Показать шаг» (S).</source>
@@ -1559,6 +1563,22 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Обходы из всех вершин завершены. Наибольший радиус в таблице равен %1; граф несвязный, поэтому его настоящий диаметр бесконечен.</source>
         <translation>The traversals from every vertex are complete. The largest radius in the table is %1; the graph is disconnected, so its true diameter is infinite.</translation>
+    </message>
+    <message>
+        <source>Каждое ребро графа соединяет вершины одного уровня или соседних уровней — так всегда при обходе в ширину.</source>
+        <translation>Every edge of the graph joins vertices on the same level or on neighbouring levels — so it always is in a breadth-first search.</translation>
+    </message>
+    <message>
+        <source>Ребро %1 — ребро дерева: по нему вершина %2 найдена из вершины %3.</source>
+        <translation>Edge %1 is a tree edge: along it vertex %2 was found from vertex %3.</translation>
+    </message>
+    <message>
+        <source>Ребро %1 не входит в дерево: оба его конца на уровне %2.</source>
+        <translation>Edge %1 is not in the tree: both its ends are on level %2.</translation>
+    </message>
+    <message>
+        <source>Ребро %1 не входит в дерево: оно соединяет соседние уровни %2 и %3.</source>
+        <translation>Edge %1 is not in the tree: it joins the neighbouring levels %2 and %3.</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,9 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     lblTreePath = new WrappedText(treePage);
     lblTreePath->hide();
     treeLayout->addWidget(lblTreePath);
+    lblTreeProperty = new WrappedText(treePage);
+    lblTreeProperty->hide();
+    treeLayout->addWidget(lblTreeProperty);
     // Under the tree, what shapes it: the lists, and the edge order they come from.
     adjacency = new AdjacencyView(lesson_, prediction_, treePage);
     treeLayout->addWidget(adjacency, 2);
@@ -188,6 +191,7 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
         renderTab(tabs->currentIndex());
     });
     connect(tree, &TreeView::vertexClicked, this, &ExplanationPanel::vertexClicked);
+    connect(tree, &TreeView::edgeClicked, this, &ExplanationPanel::treeEdgeClicked);
     connect(adjacency, &AdjacencyView::moveEdgeRequested, this, &ExplanationPanel::moveEdgeRequested);
     render();
 }
@@ -283,6 +287,9 @@ void ExplanationPanel::showTraversalFound()
     const bool ended = step > 0 && (history.outcomeAt(step).RadiusRecorded || history.finished());
     lblTraversalHeading->setVisible(ended);
     tblTraversal->setVisible(ended);
+    // The whole tree is there to see what every breadth-first tree shows.
+    lblTreeProperty->showText(ended ? StepWording::treeProperty() : QString());
+    lblTreeProperty->setVisible(ended);
     if (!ended) {
         // Hidden, it keeps nothing of an earlier moment either.
         lblTraversalHeading->clear();

@@ -54,7 +54,8 @@ public:
     QLabel* lblLogHeading;
     StepLog* log;
     TreeView* tree;
-    WrappedText* lblTreePath; // the same path, under the tree
+    WrappedText* lblTreePath;     // the same path, under the tree
+    WrappedText* lblTreeProperty; // at a traversal's end, what its tree shows
     AdjacencyView* adjacency;
     // The log, one line per step so far.
     QStringList logLines() const;
@@ -64,6 +65,8 @@ public:
 signals:
     // A click on a vertex of the tree picture (0: beside every vertex).
     void vertexClicked(int vertex);
+    // A click on an edge of the tree picture.
+    void treeEdgeClicked(int u, int v);
     // Edge `index` (from 0) of the file's list one place earlier (-1) or later (+1).
     void moveEdgeRequested(int index, int delta);
 

@@ -3,8 +3,10 @@
 #include "LevelColors.h"
 #include "PaintText.h"
 #include "PictureHints.h"
+#include "StepWording.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -57,7 +59,7 @@ int LegendView::levelRows() const
 
 QSize LegendView::sizeHint() const
 {
-    return {250, Row * (levelRows() + 8 + (hints_ ? 2 : 0)) + 10};
+    return {250, Row * (levelRows() + 12 + (hints_ ? 2 : 0)) + 10};
 }
 
 void LegendView::paintEvent(QPaintEvent*)
@@ -125,6 +127,14 @@ void LegendView::paintEvent(QPaintEvent*)
     line(QColor(255, 0, 0), 1);
     caption(tr("другое ребро"));
     y += Row;
+    {
+        QPainterPath arc(QPointF(4, y + Row * 0.7));
+        arc.cubicTo(QPointF(8, y + Row * 0.2), QPointF(28, y + Row * 0.2), QPointF(32, y + Row * 0.7));
+        painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
+        painter.drawPath(arc);
+    }
+    caption(tr("другое ребро на дереве обхода"));
+    y += Row;
 
     if (hints_) {
         painter.save();
@@ -135,5 +145,6 @@ void LegendView::paintEvent(QPaintEvent*)
         y += Row;
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(4, y, width() - 8, 3 * Row), Qt::AlignLeft | Qt::TextWordWrap, closingText());
+    painter.drawText(QRect(4, y, width() - 8, 6 * Row), Qt::AlignLeft | Qt::TextWordWrap,
+                     closingText() + QStringLiteral("\n") + StepWording::treeProperty());
 }

@@ -2,6 +2,7 @@
 
 #include "Lesson.h"
 #include "TraversalTree.h"
+#include "TreeEdges.h"
 #include "TreePicture.h"
 #include "ViewOptions.h"
 
@@ -46,5 +47,13 @@ void TreeView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const TraversalTree tree = TreeOf(lesson_.graph());
-    emit vertexClicked(TreeVertexAt(PlaceTree(tree, size()), event->position()));
+    const TreePlacement placement = PlaceTree(tree, size());
+    const int vertex = TreeVertexAt(placement, event->position());
+    if (vertex == 0) {
+        if (const auto edge = TreeEdgeAt(ShapeTreeEdges(tree, placement, size()), event->position())) {
+            emit edgeClicked(edge->Edge.U, edge->Edge.V);
+            return;
+        }
+    }
+    emit vertexClicked(vertex);
 }

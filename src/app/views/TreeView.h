@@ -10,7 +10,7 @@ class ViewOptions;
 
 // The tree of the traversal under way, by levels, with the shortest path
 // shown (if any) marked on it. Drawn afresh from the lesson whenever it is
-// on screen and something changed; a click on a vertex is passed on.
+// on screen and something changed; a click on a vertex or an edge is passed on.
 class TreeView : public QWidget {
     Q_OBJECT
 
@@ -23,6 +23,8 @@ public:
 
 signals:
     void vertexClicked(int vertex);
+    // A click beside every vertex, on an edge's line.
+    void edgeClicked(int u, int v);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -197,6 +197,36 @@ QString StepWording::shortestPath(const GraphState& state, int target)
         .arg(path.size() - 1);
 }
 
+QString StepWording::treeProperty()
+{
+    return tr("Каждое ребро графа соединяет вершины одного уровня или соседних уровней — так всегда при обходе в "
+              "ширину.");
+}
+
+QString StepWording::treeEdge(const GraphState& state, const TEdge& edge)
+{
+    VertexTable<int> level{}, parent{};
+    for (const auto& row : TreeOf(state).Rows)
+        for (const TreeVertex& t : row) {
+            level[t.Vertex] = t.Level;
+            parent[t.Vertex] = t.Parent;
+        }
+    const QString name = QStringLiteral("%1–%2").arg(edge.U).arg(edge.V);
+    if (parent[edge.V] == edge.U || parent[edge.U] == edge.V) {
+        const bool down = parent[edge.V] == edge.U;
+        return tr("Ребро %1 — ребро дерева: по нему вершина %2 найдена из вершины %3.")
+            .arg(name)
+            .arg(down ? edge.V : edge.U)
+            .arg(down ? edge.U : edge.V);
+    }
+    if (level[edge.U] == level[edge.V])
+        return tr("Ребро %1 не входит в дерево: оба его конца на уровне %2.").arg(name).arg(level[edge.U]);
+    return tr("Ребро %1 не входит в дерево: оно соединяет соседние уровни %2 и %3.")
+        .arg(name)
+        .arg(std::min(level[edge.U], level[edge.V]))
+        .arg(std::max(level[edge.U], level[edge.V]));
+}
+
 QString StepWording::pathHint(bool traversalStarted)
 {
     return traversalStarted ? tr("Щёлкните по вершине, чтобы увидеть кратчайший путь к ней из источника.")

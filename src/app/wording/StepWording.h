@@ -49,6 +49,11 @@ public:
     // What a click on the picture can show, said when it showed nothing:
     // before the first step there is no tree to take a path from.
     static QString pathHint(bool traversalStarted);
+    // What the tree picture shows of every breadth-first search.
+    static QString treeProperty();
+    // What a click on an edge of the tree picture says of it: a tree edge,
+    // or one within a level, or one between neighbouring levels.
+    static QString treeEdge(const GraphState& state, const TEdge& edge);
 
     // "1", "1 и 4", "1, 3 и 4": each vertex once, in the order given.
     static QString vertexList(std::span<const int> vertices);
