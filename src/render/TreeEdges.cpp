@@ -64,7 +64,7 @@ TreeEdgeShape FirstClear(const std::vector<TreeEdgeShape>& candidates, const Tre
 {
     // Staggered disks stand closer than a line can pass between them: no
     // shape would be clear, and trying them all costs a step's time.
-    if (at.Drop > 0)
+    if (at.Staggered)
         return candidates.front();
     for (const TreeEdgeShape& shape : candidates)
         if (Clear(shape, at, size))
@@ -162,8 +162,9 @@ std::vector<QPointF> Polyline(const TreeEdgeShape& shape, int pieces)
     return points;
 }
 
-std::vector<TreeEdgeShape> ShapeTreeEdges(const TraversalTree& tree, const TreePlacement& at, QSizeF size)
+std::vector<TreeEdgeShape> ShapeTreeEdges(const TraversalTree& tree, const TreePlacement& at, QSizeF given)
 {
+    const QSizeF size(given.width(), std::max(given.height(), at.Height));
     std::vector<TreeEdgeShape> shapes;
     VertexTable<int> level{};
     for (const auto& row : tree.Rows)
@@ -193,7 +194,7 @@ std::vector<TreeEdgeShape> ShapeTreeEdges(const TraversalTree& tree, const TreeP
 
     // An arc stays within its band, clear of the rows beside it; a bow
     // bends by a share of its length.
-    const qreal band = std::max(at.RowGap - at.Drop, 2 * at.Radius);
+    const qreal band = std::max(at.LevelGap, 2 * at.Radius);
     const qreal heights[] = {0.25, 0.35, 0.45};
     std::size_t arc = 0, bow = 0;
     for (const TEdge& e : tree.OtherEdges) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr qreal Margin = 4;
 constexpr qreal LargestRadius = DiskHalfSize;
-constexpr qreal SmallestRadius = 5;
 constexpr qreal LargestRowGap = 64;
 constexpr qreal LevelLabelWidth = 10; // the level's number, left of its row
 
@@ -30,77 +29,85 @@ bool OnPath(const std::vector<int>& path, int u, int v)
 // a level is a row, even where its disks are staggered.
 void PaintLevelBands(QPainter& painter, const TreePlacement& placement, QSizeF size)
 {
-    painter.setFont(ProgramFont(10));
-    for (int level = 0; level < placement.Rows; ++level) {
+    const qreal zoom = placement.Radius / LargestRadius;
+    painter.setFont(ProgramFont(qRound(10 * zoom)));
+    const qreal half = std::max(placement.LevelGap, 2 * placement.Radius + 4) / 2;
+    for (int level = 0; level < placement.rows(); ++level) {
         const qreal middle = placement.rowMiddle(level);
-        const QRectF band(0, middle - placement.RowGap / 2, size.width(), placement.RowGap);
+        const auto [top, bottom] = placement.Levels[std::size_t(level)];
+        const QRectF band(0, top - half, size.width(), bottom - top + 2 * half);
         if (level % 2 == 1)
             painter.fillRect(band, QColor(240, 240, 240));
         painter.setPen(QColor(110, 110, 110));
-        painter.drawText(QRectF(2, middle - 8, LevelLabelWidth + 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(2, middle - 8 * zoom, (LevelLabelWidth + 4) * zoom, 16 * zoom),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          QString::number(level));
     }
 }
 
-// As on the graph picture: crisp digits, drawn once per number and copied.
-QFont TreeNumberFont(qreal radius)
+// As on the graph picture: crisp digits of the same size at the same zoom.
+QFont TreeNumberFont(qreal zoom)
 {
-    QFont font = ProgramFont(std::clamp(int(std::lround(radius * 0.95)), 7, 11));
+    QFont font = ProgramFont(qRound(NumberFont().pixelSize() * zoom));
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
 } // namespace
 
-TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size)
+TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size, qreal zoom)
 {
     TreePlacement placement;
-    if (tree.Rows.empty())
+    if (tree.Rows.empty()) {
+        placement.Height = size.height();
         return placement;
-    // Centres stay far enough inside for the largest disk and its rings.
-    const qreal inset = Margin + LargestRadius;
-    const qreal left = inset + LevelLabelWidth;
+    }
+    const qreal r = LargestRadius * zoom;
+    placement.Radius = r;
+    // Centres stay far enough inside for the disk and its rings.
+    const qreal inset = Margin * zoom + r;
+    const qreal left = inset + LevelLabelWidth * zoom;
     const qreal width = std::max(1.0, size.width() - inset - left);
-    const qreal height = std::max(1.0, size.height() - 2 * inset);
     const qreal unit = width / tree.Rows[0][0].Leaves; // the least room a vertex has in its row
-    const qreal lastRow = qreal(tree.Rows.size() - 1);
-    std::size_t widest = 0;
-    for (const auto& row : tree.Rows)
-        widest = std::max(widest, row.size());
-    // Side by side while the disks fit so; else staggered, every second
-    // disk half a row lower, which gives each twice the room in its row.
-    // A shallow tree keeps textbook spacing rather than filling the height.
-    const qreal rowGap = std::min(lastRow > 0 ? height / lastRow : height, LargestRowGap);
-    const qreal sideBySide = std::min({LargestRadius, unit / 2 - 1, rowGap / 2 - 1});
-    const qreal staggeredGap = std::min(height / (lastRow + 0.5), LargestRowGap);
-    const qreal staggeredRadius = std::min({LargestRadius, unit - 1, staggeredGap / 4 - 1});
-    const bool staggered = widest > 1 && sideBySide < LargestRadius && staggeredRadius > sideBySide;
-    placement.Rows = int(tree.Rows.size());
-    placement.Radius = std::max(SmallestRadius, staggered ? staggeredRadius : sideBySide);
-    const qreal gap = staggered ? staggeredGap : rowGap;
-    // Staggered disks sit no lower than they must, so that a level still
-    // reads as one row.
-    const qreal diameter = 2 * placement.Radius + 2;
-    const qreal drop = staggered ? std::min(gap / 2, std::sqrt(std::max(0.0, diameter * diameter - unit * unit)) + 1) : 0;
-    placement.RowGap = gap;
-    placement.Drop = drop;
-    placement.Top = lastRow > 0 || staggered ? inset : size.height() / 2;
+    // Side by side while the disks fit so, with room for a line between;
+    // else in as many rows as give each disk that room in its own row,
+    // each row as little lower as keeps its disks off the row above's.
+    const qreal room = 2 * r + 6 * zoom;
+    const qreal drop = std::sqrt(std::max(0.0, (2 * r + 2) * (2 * r + 2) - unit * unit)) + 1;
+    std::vector<int> rowsOf(tree.Rows.size(), 1);
+    qreal staggeredHeight = 0;
+    for (std::size_t level = 0; level < tree.Rows.size(); ++level) {
+        const int count = int(tree.Rows[level].size());
+        if (count > 1 && unit < room)
+            rowsOf[level] = std::min(count, int(std::ceil(room / unit)));
+        staggeredHeight += (rowsOf[level] - 1) * drop;
+        placement.Staggered = placement.Staggered || rowsOf[level] > 1;
+    }
+    // Levels as far apart as the height gives, up to textbook spacing, and
+    // never closer than reads: a deeper tree takes more height.
+    const qreal gaps = qreal(tree.Rows.size() - 1);
+    const qreal free = size.height() - 2 * inset - staggeredHeight;
+    const qreal gap = gaps > 0 ? std::clamp(free / gaps, 2 * r + 20 * zoom, LargestRowGap * zoom) : 0;
+    placement.LevelGap = gap;
+    placement.Height = std::max(size.height(), 2 * inset + staggeredHeight + gap * gaps);
+    qreal y = gaps > 0 || placement.Staggered ? inset : size.height() / 2;
     // Each vertex takes the stretch of its parent's share that its
     // subtree's leaves give it, in the order its row has.
     VertexTable<qreal> next{}; // where a vertex's next child's share begins
     for (std::size_t level = 0; level < tree.Rows.size(); ++level) {
         const auto& row = tree.Rows[level];
+        const int rows = rowsOf[level];
         for (std::size_t i = 0; i < row.size(); ++i) {
             const TreeVertex& t = row[i];
             const qreal start = t.Parent == 0 ? left : next[t.Parent];
             if (t.Parent != 0)
                 next[t.Parent] += t.Leaves * unit;
             next[t.Vertex] = start;
-            const qreal lower = i % 2 == 1 ? drop : 0;
-            const qreal y = placement.Top + gap * qreal(level) + lower;
-            placement.Position[t.Vertex] = QPointF(start + t.Leaves * unit / 2, y);
+            placement.Position[t.Vertex] = QPointF(start + t.Leaves * unit / 2, y + drop * qreal(int(i) % rows));
             placement.Placed[t.Vertex] = true;
         }
+        placement.Levels.emplace_back(y, y + drop * (rows - 1));
+        y += drop * (rows - 1) + gap;
     }
     return placement;
 }
@@ -152,23 +159,24 @@ void PaintTreeLines(QImage& canvas, const TraversalTree& tree, const TreePlaceme
 
 } // namespace
 
-void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path, TreeLines* kept)
+void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path, TreeLines* kept, qreal zoom)
 {
     const TraversalTree tree = TreeOf(graph);
-    const TreePlacement placement = PlaceTree(tree, canvas.deviceIndependentSize());
-    const bool same = kept && kept->Tree == tree && kept->Path == path && kept->Image.size() == canvas.size()
+    const TreePlacement placement = PlaceTree(tree, canvas.deviceIndependentSize(), zoom);
+    const bool same = kept && kept->Tree == tree && kept->Path == path && kept->Zoom == zoom
+                      && kept->Image.size() == canvas.size()
                       && kept->Image.devicePixelRatio() == canvas.devicePixelRatio();
     if (same) {
         canvas = kept->Image;
     } else {
         PaintTreeLines(canvas, tree, placement, path);
         if (kept)
-            *kept = {tree, path, canvas};
+            *kept = {tree, path, zoom, canvas};
     }
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal r = placement.Radius;
-    painter.setFont(TreeNumberFont(r));
+    painter.setFont(TreeNumberFont(zoom));
     for (const auto& row : tree.Rows)
         for (const TreeVertex& t : row) {
             const QPointF centre = placement.Position[t.Vertex];

@@ -10,22 +10,26 @@
 
 // The tree of the traversal under way, drawn by levels: the source on top,
 // each level a row, each vertex over the share of the row its subtree's
-// leaves take, so that children stand under their parent. A row too full
-// for its disks side by side puts every second one a little lower.
+// leaves take, so that children stand under their parent. The disks are
+// as large as on the graph picture at the same zoom, whatever the tree: a
+// row too full for them side by side stands them in two or more rows
+// (staggered), and a tree deeper than the height given takes more height,
+// which the view scrolls.
 struct TreePlacement {
     VertexTable<QPointF> Position{};
     VertexTable<bool> Placed{};
     qreal Radius = 0;
-    int Rows = 0;
-    qreal Top = 0;    // where the source sits
-    qreal RowGap = 0; // from one level's top disks to the next level's
-    qreal Drop = 0;   // how much lower a staggered disk sits
+    qreal Height = 0;   // the height the tree takes: at least the height given
+    qreal LevelGap = 0; // from one level's lowest disks to the next level's highest
+    bool Staggered = false;
+    // The heights of each level's highest and lowest disks.
+    std::vector<std::pair<qreal, qreal>> Levels;
 
-    // The height halfway between a level's top and staggered disks.
-    qreal rowMiddle(int level) const { return Top + RowGap * level + Drop / 2; }
+    int rows() const { return int(Levels.size()); }
+    qreal rowMiddle(int level) const { return (Levels[level].first + Levels[level].second) / 2; }
 };
 
-TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size);
+TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size, qreal zoom = 1);
 
 // The vertex whose disk holds the point, or 0.
 int TreeVertexAt(const TreePlacement& placement, QPointF point);
@@ -41,9 +45,11 @@ int TreeVertexAt(const TreePlacement& placement, QPointF point);
 struct TreeLines {
     TraversalTree Tree;
     std::vector<int> Path;
+    qreal Zoom = 0;
     QImage Image;
 };
-void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path = {}, TreeLines* kept = nullptr);
+void PaintTree(QImage& canvas, const GraphState& graph, const std::vector<int>& path = {}, TreeLines* kept = nullptr,
+               qreal zoom = 1);
 
 // The colour and width that mark a shortest path on both pictures.
 QColor PathColor();

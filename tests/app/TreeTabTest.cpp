@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -225,6 +226,36 @@ TEST_F(TreeTabTest, TheTreeSPropertyIsSaidAtATraversalSEnd)
     EXPECT_TRUE(property.text().startsWith("Every edge of the graph")) << property.text().toStdString();
     window->actions().stepBack->trigger();
     EXPECT_FALSE(property.isVisible()) << "a step back from the end";
+}
+
+// A path of 20 vertices after End: twenty levels of full-sized disks take
+// more height than the tab has, so the tree scrolls instead of shrinking;
+// a larger zoom makes it larger still.
+TEST_F(TreeTabTest, ADeepTreeScrollsAndKeepsItsDisksReadable)
+{
+    std::ostringstream path;
+    path << 20;
+    for (int v = 2; v <= 20; ++v)
+        path << ' ' << v - 1 << ' ' << v;
+    load(path.str().c_str());
+    window->show();
+    openTreeTab();
+    window->actions().toEndOfTraversal->trigger();
+    QCoreApplication::processEvents();
+    TreeView& tree = *window->panel().tree;
+    const QWidget& viewport = *tree.parentWidget();
+    const TreePlacement at = PlaceTree(TreeOf(window->lesson().graph()), tree.size());
+    EXPECT_EQ(at.Radius, DiskHalfSize);
+    EXPECT_EQ(at.rows(), 20);
+    EXPECT_GT(tree.height(), viewport.height()) << "it scrolls";
+    EXPECT_GE(tree.height(), at.Height) << "every level is on the picture";
+    EXPECT_GE(at.Levels[1].first - at.Levels[0].first, 2 * DiskHalfSize + 4) << "levels apart";
+
+    const int atHundred = tree.height();
+    window->panel().setZoom(1.5);
+    QCoreApplication::processEvents();
+    EXPECT_GE(tree.height(), atHundred * 1.4) << "the zoom reaches the tree";
+    window->panel().setZoom(1);
 }
 
 TEST_F(TreeTabTest, AClickOnTheTreePictureShowsThePathToo)

@@ -1,6 +1,7 @@
 // Where the tree picture puts each vertex, and what it paints there.
 
 #include "BfsStepper.h"
+#include "GraphPicture.h"
 #include "GraphTexts.h"
 #include "LevelColors.h"
 #include "TreeEdges.h"
@@ -41,8 +42,9 @@ TEST(TreePictureTest, ChildrenStandUnderTheirParentsAndRowsGoDown)
     EXPECT_FALSE(at.Placed[5]);
 }
 
-// Over random graphs, the star of 20 and the path of 20: no two disks
-// touch, and every disk is wholly on the picture.
+// Over random graphs, the star of 20 and the path of 20: every disk is as
+// large as on the graph picture, no two touch, and every one is wholly on
+// the picture, which grows downwards as far as the tree needs.
 TEST(TreePictureTest, DisksNeverOverlapAndStayOnThePicture)
 {
     std::vector<std::string> files = {FormatGraphText(20, [] {
@@ -72,13 +74,14 @@ TEST(TreePictureTest, DisksNeverOverlapAndStayOnThePicture)
     for (const QSizeF size : {PanelPicture, QSizeF(492, 520), QSizeF(400, 230)}) {
         for (const std::string& file : files) {
             const TreePlacement at = PlaceTree(TreeOf(AtEndOfFirstTraversal(file)), size);
-            ASSERT_GE(at.Radius, 5);
+            ASSERT_EQ(at.Radius, DiskHalfSize) << "as on the graph picture";
+            ASSERT_GE(at.Height, size.height());
             for (int v = 1; v <= MaxVertices; ++v) {
                 if (!at.Placed[v])
                     continue;
                 const QPointF p = at.Position[v];
                 EXPECT_TRUE(p.x() - at.Radius >= 0 && p.x() + at.Radius <= size.width() && p.y() - at.Radius >= 0
-                            && p.y() + at.Radius <= size.height())
+                            && p.y() + at.Radius <= at.Height)
                     << file << " vertex " << v;
                 for (int w = v + 1; w <= MaxVertices; ++w) {
                     if (!at.Placed[w])
@@ -225,7 +228,7 @@ TEST(TreeEdgesTest, NoEdgeRunsThroughAVertexItDoesNotJoin)
                 // Staggered rows (a level too wide for its disks side by
                 // side) stand their disks closer than a line can pass
                 // between: that layout is still to change.
-                if (shaped.at.Drop > 0)
+                if (shaped.at.Staggered)
                     continue;
                 for (int i = 1; i < 64; ++i) {
                     const QPointF p = shape.pointAt(i / 64.0);

@@ -162,7 +162,10 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     auto* treeLayout = new QVBoxLayout(treePage);
     treeLayout->setContentsMargins(6, 6, 6, 6);
     tree = new TreeView(lesson_, options_, treePage);
-    treeLayout->addWidget(tree, 3);
+    // A deep tree keeps its disks readable and scrolls.
+    auto* treeScroll = NewScroll(treePage);
+    treeScroll->setWidget(tree);
+    treeLayout->addWidget(treeScroll, 3);
     lblTreePath = new WrappedText(treePage);
     lblTreePath->hide();
     treeLayout->addWidget(lblTreePath);
@@ -367,6 +370,7 @@ void ExplanationPanel::setZoom(qreal zoom)
     setFont(ScaledFont(font_, zoom));
     zoom_ = zoom;
     setFixedWidth(qRound(PanelWidth * zoom));
+    tree->setZoom(zoom);
     setMaximumHeight(qRound(height_ * zoom));
     updateGeometry();
     log->showNewest();

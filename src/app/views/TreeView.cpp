@@ -8,6 +8,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
 
 TreeView::TreeView(const Lesson& lesson, const ViewOptions& options, QWidget* parent)
     : QWidget(parent)
@@ -16,10 +19,10 @@ TreeView::TreeView(const Lesson& lesson, const ViewOptions& options, QWidget* pa
 {
     setObjectName(QStringLiteral("treeView"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumHeight(120);
-    // A hidden view is not painted: these cost nothing while another tab is open.
-    connect(&lesson_, &Lesson::graphReplaced, this, qOverload<>(&QWidget::update));
-    connect(&lesson_, &Lesson::moved, this, qOverload<>(&QWidget::update));
+    // A hidden view is not painted, nor measured: these cost nothing while
+    // another tab is open.
+    connect(&lesson_, &Lesson::graphReplaced, this, &TreeView::follow);
+    connect(&lesson_, &Lesson::moved, this, &TreeView::follow);
     connect(&options_, &ViewOptions::changed, this, qOverload<>(&QWidget::update));
 }
 
@@ -28,7 +31,7 @@ QImage TreeView::picture() const
     QImage image(size() * devicePixelRatioF(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatioF());
     const GraphState& graph = lesson_.graph();
-    PaintTree(image, graph, TreePathTo(graph, options_.pathTarget()), &lines_);
+    PaintTree(image, graph, TreePathTo(graph, options_.pathTarget()), &lines_, zoom_);
     return image;
 }
 
@@ -47,7 +50,7 @@ void TreeView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const TraversalTree tree = TreeOf(lesson_.graph());
-    const TreePlacement placement = PlaceTree(tree, size());
+    const TreePlacement placement = PlaceTree(tree, size(), zoom_);
     const int vertex = TreeVertexAt(placement, event->position());
     if (vertex == 0) {
         if (const auto edge = TreeEdgeAt(ShapeTreeEdges(tree, placement, size()), event->position())) {
@@ -56,4 +59,37 @@ void TreeView::mousePressEvent(QMouseEvent* event)
         }
     }
     emit vertexClicked(vertex);
+}
+
+void TreeView::setZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    follow();
+}
+
+void TreeView::follow()
+{
+    if (!isVisible())
+        return;
+    fitHeight();
+    update();
+}
+
+void TreeView::fitHeight()
+{
+    const TraversalTree tree = TreeOf(lesson_.graph());
+    setMinimumHeight(int(std::ceil(PlaceTree(tree, QSizeF(width(), 0), zoom_).Height)));
+}
+
+void TreeView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().width() != width())
+        fitHeight();
+}
+
+void TreeView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitHeight();
 }

@@ -20,6 +20,8 @@ public:
     // What the screen shows.
     QImage picture() const;
     QSize sizeHint() const override;
+    // The disks and numbers as large as the graph picture's at this zoom.
+    void setZoom(qreal zoom);
 
 signals:
     void vertexClicked(int vertex);
@@ -29,9 +31,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const Lesson& lesson_;
     const ViewOptions& options_;
     mutable TreeLines lines_; // what the last picture's lines were
+    qreal zoom_ = 1;
+
+    // As tall as the tree takes at this width, so that a deep one scrolls.
+    void fitHeight();
+    void follow();
 };
