@@ -16,6 +16,6 @@ package=$(ls -t "$build"/bfs-tutor_*.deb | head -n 1)
 echo "== checks"
 desktop-file-validate "$root/data/io.github.bfstutor.BfsTutor.desktop"
 appstreamcli validate --no-net --explain "$root/data/io.github.bfstutor.BfsTutor.metainfo.xml"
-# Errors fail; the warnings that stay are listed, with why, in the README.
+# Errors fail; the warnings that stay are listed, with why, in docs/packaging.md.
 lintian --fail-on error "$package"
 echo "package: $package"

@@ -35,7 +35,9 @@ double Linear(int channel)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// The colour as someone with this vision sees it, in CIELAB (D65).
+// The colour as someone with this vision sees it, in CIELAB (D65). The
+// simulated channels are clamped to what a screen shows, as a simulated
+// picture would be; docs/colours.md says so.
 Lab Seen(const QColor& colour, const Matrix& m)
 {
     const double in[3] = {Linear(colour.red()), Linear(colour.green()), Linear(colour.blue())};
