@@ -122,6 +122,38 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetCase{"path_from_the_far_end", "path.txt", "6", {6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WordsCase {
+    const char* name;
+    QStringList arguments; // after --worksheet OUT.pdf
+    QString wanted;        // in the sheet's text
+};
+
+// The sheet's words read as words: a count takes its Russian form, and no
+// ligature joins letters, so that a copied or searched word is found.
+TEST(WorksheetWordsTest, CountsAgreeAndWordsAreFoundWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const WordsCase cases[] = {
+        {"few_form_two", {"--random", "2,0,5"}, "случайный граф № 5: 2 вершины,"},
+        {"few_form", {"--random", "3,50,7"}, "случайный граф № 7: 3 вершины,"},
+        {"many_form", {"--random", "5,50,7"}, "случайный граф № 7: 5 вершин,"},
+        {"teens_take_many", {"--random", "12,10,7"}, "случайный граф № 7: 12 вершин,"},
+        {"english_one", {"--random", "2,0,1", "--lang", "en"}, "random graph No. 1: 2 vertices,"},
+        {"no_ligature", {QStringLiteral(EXAMPLES_DIR "/petersen.txt"), "--lang", "en"}, "Breadth-first"},
+    };
+    for (const WordsCase& c : cases) {
+        QTemporaryDir folder;
+        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("sheet.pdf"));
+        const ProgramRun run = RunProgram(QStringList{"--worksheet", pdf} + c.arguments, folder.path());
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.errorOutput.toStdString();
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(text.contains(c.wanted)) << c.name << ":\n" << text.left(600).toStdString();
+        for (const QChar ligature : {QChar(0xFB00), QChar(0xFB01), QChar(0xFB02), QChar(0xFB03), QChar(0xFB04)})
+            EXPECT_FALSE(text.contains(ligature)) << c.name;
+    }
+}
+
 struct RefusedCase {
     const char* name;
     QStringList arguments; // OUT stands for the worksheet's path, EXAMPLES for the folder

@@ -37,6 +37,11 @@ public:
         , footer_(std::move(footer))
         , progress_(progress)
     {
+        // No ligatures: "ﬁ" in "file" would be copied and searched as one
+        // letter. Every font of the sheet starts from this one.
+        QFont font = painter_.font();
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        painter_.setFont(font);
         page_ = painter_.viewport().adjusted(Margin, Margin, -Margin, -Margin - FooterHeight);
         y_ = page_.top();
         drawFooter();
@@ -220,9 +225,9 @@ QByteArray WorksheetPdf::write(const WorksheetRequest& request)
     writer.setTitle(tr("Обход в ширину — рабочий лист: %1").arg(request.graphName));
     writer.setCreator(QStringLiteral("bfs-tutor " BFS_TUTOR_VERSION));
     const QString numbered = request.randomGraph
-                                 ? tr(" (случайный граф № %1: %2 вершин, плотность %3 %)")
+                                 ? tr(" (случайный граф № %1: %n вершин, плотность %2 %)", nullptr,
+                                      request.randomGraph->VertexCount)
                                        .arg(request.randomGraph->Number)
-                                       .arg(request.randomGraph->VertexCount)
                                        .arg(request.randomGraph->Density)
                                  : QString();
     if (request.progress)

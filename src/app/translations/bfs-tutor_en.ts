@@ -1616,10 +1616,6 @@ A teaching program, version %1, written in 2026.</translation>
         <translation>Breadth-first search — worksheet: %1</translation>
     </message>
     <message>
-        <source> (случайный граф № %1: %2 вершин, плотность %3 %)</source>
-        <translation> (random graph No. %1: %2 vertices, density %3 %)</translation>
-    </message>
-    <message>
         <source>bfs-tutor %1 · %2%3 · %4</source>
         <translation>bfs-tutor %1 · %2%3 · %4</translation>
     </message>
@@ -1654,6 +1650,13 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Ответы: обход из вершины %1</source>
         <translation>Answers: traversal from vertex %1</translation>
+    </message>
+    <message numerus="yes">
+        <source> (случайный граф № %1: %n вершин, плотность %2 %)</source>
+        <translation>
+            <numerusform> (random graph No. %1: %n vertex, density %2 %)</numerusform>
+            <numerusform> (random graph No. %1: %n vertices, density %2 %)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

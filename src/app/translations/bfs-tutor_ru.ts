@@ -12,4 +12,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>WorksheetPdf</name>
+    <message numerus="yes">
+        <source> (случайный граф № %1: %n вершин, плотность %2 %)</source>
+        <translation>
+            <numerusform> (случайный граф № %1: %n вершина, плотность %2 %)</numerusform>
+            <numerusform> (случайный граф № %1: %n вершины, плотность %2 %)</numerusform>
+            <numerusform> (случайный граф № %1: %n вершин, плотность %2 %)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
