@@ -52,6 +52,7 @@ struct SheetCase {
     const char* file; // in the examples
     QString sources;  // as given to --sources
     std::vector<int> sourceList;
+    int graphPages = 1; // the picture, the lists and the edges
 
     friend void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -79,6 +80,15 @@ TEST_P(WorksheetFileTest, HoldsEveryCellOfTheKeyAndRendersEveryPage)
     GraphState graph;
     LoadGraph(graph, FilePath(graphFile));
     BuildAdjacency(graph);
+    // Every adjacency list whole, however dense the graph.
+    const QString flowing = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (int v = 1; v <= graph.VertexCount; ++v) {
+        QStringList neighbours;
+        for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[v][slot] > 0; ++slot)
+            neighbours << QString::number(graph.Adjacency[v][slot]);
+        const QString list = QStringLiteral("%1: %2").arg(v).arg(neighbours.join(QStringLiteral(", ")));
+        EXPECT_TRUE(flowing.contains(list)) << list.toStdString();
+    }
     StepHistory history;
     history.reset(graph);
     const WorksheetKey key = MakeWorksheetKey(history, c.sourceList);
@@ -105,12 +115,12 @@ TEST_P(WorksheetFileTest, HoldsEveryCellOfTheKeyAndRendersEveryPage)
     EXPECT_TRUE(keyText.contains(QStringLiteral("Диаметр (наибольший эксцентриситет): %1.").arg(key.Summary.Diameter)));
     EXPECT_EQ(keyText.contains(QStringLiteral("Диаметр несвязного графа бесконечен")), key.Summary.Components > 1);
 
-    // The graph page, a page per source, the key's summary, a key page per source.
+    // The graph's pages, a page per source, the key's summary, a key page per source.
     QProcess render;
     render.start(QStringLiteral("pdftoppm"), {"-r", "20", "-png", pdf, QDir(folder.path()).filePath("page")});
     ASSERT_TRUE(render.waitForFinished(60000));
     EXPECT_EQ(render.exitCode(), 0);
-    EXPECT_EQ(QDir(folder.path()).entryList({"page*.png"}).size(), qsizetype(2 + 2 * c.sourceList.size()));
+    EXPECT_EQ(QDir(folder.path()).entryList({"page*.png"}).size(), qsizetype(c.graphPages + 1 + 2 * c.sourceList.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SheetCase{"two_components", "two-components.txt", "1,4,7", {1, 4, 7}},
                     SheetCase{"k20_every_source", "complete-20.txt",
                               "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
-                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+                              2 /* its lists go under the picture, the edges onto a second page */},
                     SheetCase{"path_from_the_far_end", "path.txt", "6", {6}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -198,11 +198,17 @@ void DrawGraphPage(Pages& pages, const WorksheetRequest& request)
     font.setPointSize(8);
     font.setBold(false);
     painter.setFont(font);
+    const QString listText = WorksheetPdf::tr("Списки смежности (соседи по порядку):") + QLatin1Char('\n')
+                             + lists.join(QLatin1Char('\n'));
+    // Beside the picture while they fit there; a dense graph's lists go
+    // under it, across the page, so that none is cut off.
     const QRect listRoom(pages.page().left() + side + 12, pages.y(), pages.page().width() - side - 12, side);
-    painter.drawText(listRoom, Qt::TextWordWrap,
-                     WorksheetPdf::tr("Списки смежности (соседи по порядку):") + QLatin1Char('\n')
-                         + lists.join(QLatin1Char('\n')));
+    const bool beside = painter.boundingRect(listRoom, Qt::TextWordWrap, listText).height() <= side;
+    if (beside)
+        painter.drawText(listRoom, Qt::TextWordWrap, listText);
     pages.moveDown(side + 8);
+    if (!beside)
+        pages.text(listText, 8);
     pages.text(WorksheetPdf::tr("Рёбра в порядке файла: %1.")
                    .arg(edges.isEmpty() ? WorksheetPdf::tr("нет") : edges.join(QStringLiteral(", "))),
                9);
