@@ -115,6 +115,14 @@ TEST_P(WorksheetFileTest, HoldsEveryCellOfTheKeyAndRendersEveryPage)
     EXPECT_TRUE(keyText.contains(QStringLiteral("Диаметр (наибольший эксцентриситет): %1.").arg(key.Summary.Diameter)));
     EXPECT_EQ(keyText.contains(QStringLiteral("Диаметр несвязного графа бесконечен")), key.Summary.Components > 1);
 
+    // The graph is drawn for paper, as lines and text: no picture on page 1.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {"-list", "-f", "1", "-l", "1", pdf});
+    ASSERT_TRUE(images.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).size(), 2)
+        << "only pdfimages' heading";
+    EXPECT_TRUE(text.contains(QStringLiteral("Двойной круг — вершина, из которой начинается обход.")));
+
     // The graph's pages, a page per source, the key's summary, a key page per source.
     QProcess render;
     render.start(QStringLiteral("pdftoppm"), {"-r", "20", "-png", pdf, QDir(folder.path()).filePath("page")});

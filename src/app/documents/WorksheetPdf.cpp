@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -172,16 +173,48 @@ void DrawTraversalTables(Pages& pages, int vertexCount, const TraversalKey& trav
     pages.moveDown(height + TableGap);
 }
 
+// The graph as the window lays it out, drawn for paper: lines and text in
+// the PDF (sharp at any size, searchable), black on white so that a
+// black-and-white printer prints it whole, numbers large enough to write
+// beside, and each source of the sheet marked by a second ring, not a colour.
+void DrawPaperGraph(QPainter& painter, const QRectF& area, const GraphState& graph, const std::vector<int>& sources)
+{
+    const QSize picture = FormGeometry::PictureSize;
+    const qreal scale = area.width() / picture.width();
+    const auto at = [&](int v) {
+        return area.topLeft() + QPointF(VertexPosition(v, graph.VertexCount, picture)) * scale;
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 0.8));
+    for (int e = 1; e <= graph.EdgeCount; ++e)
+        painter.drawLine(at(graph.Edges[e].U), at(graph.Edges[e].V));
+    constexpr qreal Radius = 9.5; // points: room for "20" at 10 points
+    QFont font = painter.font();
+    font.setPointSize(10);
+    font.setBold(false);
+    painter.setFont(font);
+    for (int v = 1; v <= graph.VertexCount; ++v) {
+        const QPointF centre = at(v);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(centre, Radius, Radius);
+        if (std::find(sources.begin(), sources.end(), v) != sources.end()) {
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, Radius + 3, Radius + 3);
+        }
+        painter.drawText(QRectF(centre - QPointF(Radius, Radius), QSizeF(2 * Radius, 2 * Radius)), Qt::AlignCenter,
+                         QString::number(v));
+    }
+    painter.restore();
+}
+
 void DrawGraphPage(Pages& pages, const WorksheetRequest& request)
 {
     const StepHistory& history = request.history;
     const GraphState& graph = history.state();
-    StepHistory start = history;
-    start.goTo(0);
-    QImage picture = NewCanvas(FormGeometry::PictureSize, 2.0);
-    PaintMoment(picture, start);
     const int side = std::min(pages.page().width() * 3 / 5, 320);
-    pages.painter().drawImage(QRect(pages.page().left(), pages.y(), side, side), picture);
+    DrawPaperGraph(pages.painter(), QRectF(pages.page().left(), pages.y(), side, side), graph, request.sources);
 
     QStringList edges;
     for (int e = 1; e <= graph.EdgeCount; ++e)
@@ -207,6 +240,8 @@ void DrawGraphPage(Pages& pages, const WorksheetRequest& request)
     if (beside)
         painter.drawText(listRoom, Qt::TextWordWrap, listText);
     pages.moveDown(side + 8);
+    if (!request.sources.empty())
+        pages.text(WorksheetPdf::tr("Двойной круг — вершина, из которой начинается обход."), 8);
     if (!beside)
         pages.text(listText, 8);
     pages.text(WorksheetPdf::tr("Рёбра в порядке файла: %1.")

@@ -1658,5 +1658,9 @@ A teaching program, version %1, written in 2026.</translation>
             <numerusform> (random graph No. %1: %n vertices, density %2 %)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Двойной круг — вершина, из которой начинается обход.</source>
+        <translation>A double circle marks a vertex a traversal starts from.</translation>
+    </message>
 </context>
 </TS>
