@@ -62,10 +62,6 @@ bool Clear(const TreeEdgeShape& shape, const TreePlacement& at, QSizeF size)
 // The first shape that is clear, else the last (the most bent).
 TreeEdgeShape FirstClear(const std::vector<TreeEdgeShape>& candidates, const TreePlacement& at, QSizeF size)
 {
-    // Staggered disks stand closer than a line can pass between them: no
-    // shape would be clear, and trying them all costs a step's time.
-    if (at.Staggered)
-        return candidates.front();
     for (const TreeEdgeShape& shape : candidates)
         if (Clear(shape, at, size))
             return shape;
@@ -82,7 +78,9 @@ TreeEdgeShape Arc(const TEdge& edge, QPointF a, QPointF b, bool up, qreal height
     const qreal base = up ? std::min(a.y(), b.y()) : std::max(a.y(), b.y());
     // A cubic's controls at 4/3 of the height put its top at the height.
     const qreal controlY = base + sign * height * 4 / 3;
-    const qreal inward = (b.x() - a.x()) * 0.15;
+    // Nearly straight up (or down) from each end, so that a long arc
+    // clears the disks beside its ends.
+    const qreal inward = std::min((b.x() - a.x()) * 0.15, 4.0);
     return {edge, false, {a, QPointF(a.x() + inward, controlY), QPointF(b.x() - inward, controlY), b}};
 }
 
@@ -164,7 +162,7 @@ std::vector<QPointF> Polyline(const TreeEdgeShape& shape, int pieces)
 
 std::vector<TreeEdgeShape> ShapeTreeEdges(const TraversalTree& tree, const TreePlacement& at, QSizeF given)
 {
-    const QSizeF size(given.width(), std::max(given.height(), at.Height));
+    const QSizeF size(std::max(given.width(), at.Width), std::max(given.height(), at.Height));
     std::vector<TreeEdgeShape> shapes;
     VertexTable<int> level{};
     for (const auto& row : tree.Rows)
@@ -172,7 +170,7 @@ std::vector<TreeEdgeShape> ShapeTreeEdges(const TraversalTree& tree, const TreeP
             level[t.Vertex] = t.Level;
     // A tree edge goes straight, unless that runs it through a disk of its
     // child's row (a shallow line from far aside): then it bows round it.
-    const qreal depths[] = {0, 1, 2, 3, 4.5, 6}; // in radii
+    const qreal depths[] = {0, 1, 2, 3, 4.5, 6, 8, 10}; // in radii
     for (const TEdge& e : tree.TreeEdges) {
         const QPointF parent = at.Position[e.U], child = at.Position[e.V];
         std::vector<TreeEdgeShape> candidates{Straight(e, parent, child)};
@@ -195,7 +193,9 @@ std::vector<TreeEdgeShape> ShapeTreeEdges(const TraversalTree& tree, const TreeP
     // An arc stays within its band, clear of the rows beside it; a bow
     // bends by a share of its length.
     const qreal band = std::max(at.LevelGap, 2 * at.Radius);
-    const qreal heights[] = {0.25, 0.35, 0.45};
+    // Low arcs first; a long one may need to rise higher to clear the
+    // disks beside its ends.
+    const qreal heights[] = {0.25, 0.35, 0.45, 0.6, 0.75};
     std::size_t arc = 0, bow = 0;
     for (const TEdge& e : tree.OtherEdges) {
         const QPointF a = at.Position[e.U], b = at.Position[e.V];
@@ -211,9 +211,12 @@ std::vector<TreeEdgeShape> ShapeTreeEdges(const TraversalTree& tree, const TreeP
             const bool downward = level[e.U] < level[e.V];
             const QPointF top = downward ? a : b, bottom = downward ? b : a;
             const qreal first = bow++ % 2 == 0 ? 1 : -1;
+            // Ends far apart make a plain S already; ends one over the other
+            // are pushed aside, so that the edge never reads as a straight one.
+            const qreal least = std::abs(top.x() - bottom.x()) >= 5 * at.Radius ? 0 : 1.5;
             for (const qreal depth : depths)
                 for (const qreal side : {first, -first})
-                    candidates.push_back(Bow(e, top, bottom, side, std::max(depth, 1.5) * at.Radius));
+                    candidates.push_back(Bow(e, top, bottom, side, std::max(depth, least) * at.Radius));
         }
         shapes.push_back(FirstClear(candidates, at, size));
     }

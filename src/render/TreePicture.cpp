@@ -34,8 +34,7 @@ void PaintLevelBands(QPainter& painter, const TreePlacement& placement, QSizeF s
     const qreal half = std::max(placement.LevelGap, 2 * placement.Radius + 4) / 2;
     for (int level = 0; level < placement.rows(); ++level) {
         const qreal middle = placement.rowMiddle(level);
-        const auto [top, bottom] = placement.Levels[std::size_t(level)];
-        const QRectF band(0, top - half, size.width(), bottom - top + 2 * half);
+        const QRectF band(0, middle - half, size.width(), 2 * half);
         if (level % 2 == 1)
             painter.fillRect(band, QColor(240, 240, 240));
         painter.setPen(QColor(110, 110, 110));
@@ -59,6 +58,7 @@ TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size, qreal zoom)
 {
     TreePlacement placement;
     if (tree.Rows.empty()) {
+        placement.Width = size.width();
         placement.Height = size.height();
         return placement;
     }
@@ -67,47 +67,32 @@ TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size, qreal zoom)
     // Centres stay far enough inside for the disk and its rings.
     const qreal inset = Margin * zoom + r;
     const qreal left = inset + LevelLabelWidth * zoom;
-    const qreal width = std::max(1.0, size.width() - inset - left);
-    const qreal unit = width / tree.Rows[0][0].Leaves; // the least room a vertex has in its row
-    // Side by side while the disks fit so, with room for a line between;
-    // else in as many rows as give each disk that room in its own row,
-    // each row as little lower as keeps its disks off the row above's.
-    const qreal room = 2 * r + 6 * zoom;
-    const qreal drop = std::sqrt(std::max(0.0, (2 * r + 2) * (2 * r + 2) - unit * unit)) + 1;
-    std::vector<int> rowsOf(tree.Rows.size(), 1);
-    qreal staggeredHeight = 0;
-    for (std::size_t level = 0; level < tree.Rows.size(); ++level) {
-        const int count = int(tree.Rows[level].size());
-        if (count > 1 && unit < room)
-            rowsOf[level] = std::min(count, int(std::ceil(room / unit)));
-        staggeredHeight += (rowsOf[level] - 1) * drop;
-        placement.Staggered = placement.Staggered || rowsOf[level] > 1;
-    }
+    // Each disk side by side with room for a line between; a row too full
+    // for that in the width given makes the tree wider, and it scrolls.
+    const int leaves = tree.Rows[0][0].Leaves;
+    const qreal unit = std::max((size.width() - inset - left) / leaves, 2 * r + 8 * zoom); // a leaf's share
+    placement.Width = std::max(size.width(), left + leaves * unit + inset);
     // Levels as far apart as the height gives, up to textbook spacing, and
     // never closer than reads: a deeper tree takes more height.
     const qreal gaps = qreal(tree.Rows.size() - 1);
-    const qreal free = size.height() - 2 * inset - staggeredHeight;
-    const qreal gap = gaps > 0 ? std::clamp(free / gaps, 2 * r + 20 * zoom, LargestRowGap * zoom) : 0;
+    const qreal gap = gaps > 0 ? std::clamp((size.height() - 2 * inset) / gaps, 2 * r + 20 * zoom, LargestRowGap * zoom) : 0;
     placement.LevelGap = gap;
-    placement.Height = std::max(size.height(), 2 * inset + staggeredHeight + gap * gaps);
-    qreal y = gaps > 0 || placement.Staggered ? inset : size.height() / 2;
+    placement.Height = std::max(size.height(), 2 * inset + gap * gaps);
+    qreal y = gaps > 0 ? inset : size.height() / 2;
     // Each vertex takes the stretch of its parent's share that its
     // subtree's leaves give it, in the order its row has.
     VertexTable<qreal> next{}; // where a vertex's next child's share begins
-    for (std::size_t level = 0; level < tree.Rows.size(); ++level) {
-        const auto& row = tree.Rows[level];
-        const int rows = rowsOf[level];
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const TreeVertex& t = row[i];
+    for (const auto& row : tree.Rows) {
+        for (const TreeVertex& t : row) {
             const qreal start = t.Parent == 0 ? left : next[t.Parent];
             if (t.Parent != 0)
                 next[t.Parent] += t.Leaves * unit;
             next[t.Vertex] = start;
-            placement.Position[t.Vertex] = QPointF(start + t.Leaves * unit / 2, y + drop * qreal(int(i) % rows));
+            placement.Position[t.Vertex] = QPointF(start + t.Leaves * unit / 2, y);
             placement.Placed[t.Vertex] = true;
         }
-        placement.Levels.emplace_back(y, y + drop * (rows - 1));
-        y += drop * (rows - 1) + gap;
+        placement.Levels.push_back(y);
+        y += gap;
     }
     return placement;
 }

@@ -11,22 +11,21 @@
 // The tree of the traversal under way, drawn by levels: the source on top,
 // each level a row, each vertex over the share of the row its subtree's
 // leaves take, so that children stand under their parent. The disks are
-// as large as on the graph picture at the same zoom, whatever the tree: a
-// row too full for them side by side stands them in two or more rows
-// (staggered), and a tree deeper than the height given takes more height,
-// which the view scrolls.
+// as large as on the graph picture at the same zoom, whatever the tree,
+// side by side with room for a line between them: a tree wider or deeper
+// than the size given takes more, which the view scrolls.
 struct TreePlacement {
     VertexTable<QPointF> Position{};
     VertexTable<bool> Placed{};
     qreal Radius = 0;
-    qreal Height = 0;   // the height the tree takes: at least the height given
-    qreal LevelGap = 0; // from one level's lowest disks to the next level's highest
-    bool Staggered = false;
-    // The heights of each level's highest and lowest disks.
-    std::vector<std::pair<qreal, qreal>> Levels;
+    qreal Width = 0;    // the width the tree takes: at least the width given
+    qreal Height = 0;   // the same for the height
+    qreal LevelGap = 0; // from one level's row to the next
+    std::vector<qreal> Levels; // each level's row, its height on the picture
 
     int rows() const { return int(Levels.size()); }
-    qreal rowMiddle(int level) const { return (Levels[level].first + Levels[level].second) / 2; }
+    qreal rowMiddle(int level) const { return Levels[std::size_t(level)]; }
+    QSizeF size() const { return {Width, Height}; }
 };
 
 TreePlacement PlaceTree(const TraversalTree& tree, QSizeF size, qreal zoom = 1);

@@ -249,7 +249,7 @@ TEST_F(TreeTabTest, ADeepTreeScrollsAndKeepsItsDisksReadable)
     EXPECT_EQ(at.rows(), 20);
     EXPECT_GT(tree.height(), viewport.height()) << "it scrolls";
     EXPECT_GE(tree.height(), at.Height) << "every level is on the picture";
-    EXPECT_GE(at.Levels[1].first - at.Levels[0].first, 2 * DiskHalfSize + 4) << "levels apart";
+    EXPECT_GE(at.Levels[1] - at.Levels[0], 2 * DiskHalfSize + 4) << "levels apart";
 
     const int atHundred = tree.height();
     window->panel().setZoom(1.5);

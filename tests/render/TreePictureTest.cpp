@@ -43,8 +43,9 @@ TEST(TreePictureTest, ChildrenStandUnderTheirParentsAndRowsGoDown)
 }
 
 // Over random graphs, the star of 20 and the path of 20: every disk is as
-// large as on the graph picture, no two touch, and every one is wholly on
-// the picture, which grows downwards as far as the tree needs.
+// large as on the graph picture, no two come closer than leaves room for a
+// line, and every one is wholly on the picture, which grows as far as the
+// tree needs.
 TEST(TreePictureTest, DisksNeverOverlapAndStayOnThePicture)
 {
     std::vector<std::string> files = {FormatGraphText(20, [] {
@@ -76,17 +77,19 @@ TEST(TreePictureTest, DisksNeverOverlapAndStayOnThePicture)
             const TreePlacement at = PlaceTree(TreeOf(AtEndOfFirstTraversal(file)), size);
             ASSERT_EQ(at.Radius, DiskHalfSize) << "as on the graph picture";
             ASSERT_GE(at.Height, size.height());
+            ASSERT_GE(at.Width, size.width());
             for (int v = 1; v <= MaxVertices; ++v) {
                 if (!at.Placed[v])
                     continue;
                 const QPointF p = at.Position[v];
-                EXPECT_TRUE(p.x() - at.Radius >= 0 && p.x() + at.Radius <= size.width() && p.y() - at.Radius >= 0
+                EXPECT_TRUE(p.x() - at.Radius >= 0 && p.x() + at.Radius <= at.Width && p.y() - at.Radius >= 0
                             && p.y() + at.Radius <= at.Height)
                     << file << " vertex " << v;
                 for (int w = v + 1; w <= MaxVertices; ++w) {
                     if (!at.Placed[w])
                         continue;
-                    EXPECT_GT(Distance(p, at.Position[w]), 2 * at.Radius) << file << " " << v << "-" << w;
+                    EXPECT_GT(Distance(p, at.Position[w]), 2 * at.Radius + 6) << file << " " << v << "-" << w
+                                                                              << ": room for a line between";
                 }
             }
         }
@@ -225,16 +228,11 @@ TEST(TreeEdgesTest, NoEdgeRunsThroughAVertexItDoesNotJoin)
                     }
                     EXPECT_GT(farthest, shaped.at.Radius / 2) << edge << ": a curve";
                 }
-                // Staggered rows (a level too wide for its disks side by
-                // side) stand their disks closer than a line can pass
-                // between: that layout is still to change.
-                if (shaped.at.Staggered)
-                    continue;
                 for (int i = 1; i < 64; ++i) {
                     const QPointF p = shape.pointAt(i / 64.0);
                     for (int v = 1; v <= MaxVertices; ++v) {
                         if (shaped.at.Placed[v] && v != e.U && v != e.V) {
-                            ASSERT_GT(Distance(p, shaped.at.Position[v]), shaped.at.Radius) << edge << " meets " << v << (shape.InTree ? " tree" : " other");
+                            EXPECT_GT(Distance(p, shaped.at.Position[v]), shaped.at.Radius) << edge << " meets " << v << (shape.InTree ? " tree" : " other");
                         }
                     }
                 }

@@ -164,7 +164,10 @@ ExplanationPanel::ExplanationPanel(const Lesson& lesson, const PredictionSession
     tree = new TreeView(lesson_, options_, treePage);
     // A deep tree keeps its disks readable and scrolls.
     auto* treeScroll = NewScroll(treePage);
+    treeScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     treeScroll->setWidget(tree);
+    connect(tree, &TreeView::widthGrown, treeScroll->horizontalScrollBar(), &QScrollBar::setValue,
+            Qt::QueuedConnection);
     treeLayout->addWidget(treeScroll, 3);
     lblTreePath = new WrappedText(treePage);
     lblTreePath->hide();

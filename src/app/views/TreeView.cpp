@@ -71,25 +71,27 @@ void TreeView::follow()
 {
     if (!isVisible())
         return;
-    fitHeight();
+    fitSize();
     update();
 }
 
-void TreeView::fitHeight()
+void TreeView::fitSize()
 {
+    // Measured against the room it is shown in, not its own size: a tree
+    // that took more room a moment ago does not keep it.
+    const QWidget* room = parentWidget() ? parentWidget() : this;
     const TraversalTree tree = TreeOf(lesson_.graph());
-    setMinimumHeight(int(std::ceil(PlaceTree(tree, QSizeF(width(), 0), zoom_).Height)));
-}
-
-void TreeView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (event->oldSize().width() != width())
-        fitHeight();
+    const TreePlacement placement = PlaceTree(tree, QSizeF(room->width(), 0), zoom_);
+    const int wide = int(std::ceil(placement.Width));
+    const bool widened = wide > room->width() && wide != minimumWidth();
+    setMinimumSize(wide, int(std::ceil(placement.Height)));
+    // A tree wider than its room opens on its source, in the middle.
+    if (widened)
+        emit widthGrown((wide - room->width()) / 2);
 }
 
 void TreeView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    fitHeight();
+    fitSize();
 }

@@ -27,11 +27,12 @@ signals:
     void vertexClicked(int vertex);
     // A click beside every vertex, on an edge's line.
     void edgeClicked(int u, int v);
+    // The tree became wider than its room: where to scroll to show its middle.
+    void widthGrown(int middle);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -40,7 +41,7 @@ private:
     mutable TreeLines lines_; // what the last picture's lines were
     qreal zoom_ = 1;
 
-    // As tall as the tree takes at this width, so that a deep one scrolls.
-    void fitHeight();
+    // As large as the tree takes in its room, so that a deep or wide one scrolls.
+    void fitSize();
     void follow();
 };
