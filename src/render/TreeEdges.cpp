@@ -44,10 +44,11 @@ bool Clear(const TreeEdgeShape& shape, const TreePlacement& at, QSizeF size)
             near.push_back(at.Position[v]);
     if (near.empty())
         return true;
-    // No more than a pixel or two between samples, so that none slips past a disk.
+    // Samples at most 3 px apart: between two, the curve comes no more than
+    // 1.5 px nearer a centre, so it stays off every disk it must keep off.
     const qreal reach = Distance(shape.Curve[0], shape.Curve[1]) + Distance(shape.Curve[1], shape.Curve[2])
                         + Distance(shape.Curve[2], shape.Curve[3]);
-    const int samples = std::max(8, int(std::ceil(reach / 1.5)));
+    const int samples = std::max(8, int(std::ceil(reach / 3)));
     for (int i = 1; i < samples; ++i) {
         const QPointF p = shape.pointAt(qreal(i) / samples);
         for (const QPointF& centre : near) {

@@ -122,9 +122,30 @@ void PaintTreeLines(QImage& canvas, const TraversalTree& tree, const TreePlaceme
     QPainter painter(&canvas);
     PaintLevelBands(painter, placement, size);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath others, solid, onPath;
-    for (const TreeEdgeShape& shape : ShapeTreeEdges(tree, placement, size))
-        (!shape.InTree ? others : OnPath(path, shape.Edge.U, shape.Edge.V) ? onPath : solid).addPath(shape.path());
+    QPainterPath others;
+    // Tree edges straight as lines, the few bowed ones one by one: a thick
+    // smoothed pen over one path of them all would fill the whole of its
+    // bounds, far more slowly.
+    struct Lines {
+        QVector<QLineF> straight;
+        std::vector<QPainterPath> bowed;
+    } solid, onPath;
+    for (const TreeEdgeShape& shape : ShapeTreeEdges(tree, placement, size)) {
+        if (!shape.InTree) {
+            others.addPath(shape.path());
+            continue;
+        }
+        Lines& lines = OnPath(path, shape.Edge.U, shape.Edge.V) ? onPath : solid;
+        if (shape.straight())
+            lines.straight.push_back(QLineF(shape.Curve[0], shape.Curve[3]));
+        else
+            lines.bowed.push_back(shape.path());
+    }
+    const auto draw = [&painter](const Lines& lines) {
+        painter.drawLines(lines.straight);
+        for (const QPainterPath& bow : lines.bowed)
+            painter.drawPath(bow);
+    };
     // Thin and unsmoothed, as on the graph picture: dashes of a cosmetic pen
     // are drawn far faster than smoothed ones, and a dashed curve reads as
     // well without.
@@ -136,10 +157,10 @@ void PaintTreeLines(QImage& canvas, const TraversalTree& tree, const TreePlaceme
     painter.drawPath(others);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 255), 2));
-    painter.drawPath(solid);
+    draw(solid);
     // As on the graph picture: the path's colour over its tree edges.
     painter.setPen(QPen(PathColor(), PathPenWidth, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(onPath);
+    draw(onPath);
 }
 
 } // namespace
