@@ -25,8 +25,7 @@ bool OnPath(const std::vector<int>& path, int u, int v)
     return false;
 }
 
-// Every second level on a light band, each with its number at the left:
-// a level is a row, even where its disks are staggered.
+// Every second level on a light band, each with its number at the left.
 void PaintLevelBands(QPainter& painter, const TreePlacement& placement, QSizeF size)
 {
     const qreal zoom = placement.Radius / LargestRadius;
