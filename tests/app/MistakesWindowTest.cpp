@@ -8,7 +8,7 @@
 #include "MainActions.h"
 #include "QuestionBox.h"
 #include "StepLog.h"
-#include "WindowFixture.h"
+#include "QuestionFixture.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -17,41 +17,18 @@
 
 namespace {
 
-class TutorTest : public WindowTest {
+class TutorTest : public QuestionWindowTest {
 public:
     using WindowTest::click;
     using WindowTest::prompts;
-    using WindowTest::window;
 
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    // The question before step `stepsBefore` + 1, in prediction mode.
-    void prepare(const std::string& graph, int stepsBefore)
-    {
-        load(graph);
-        for (int i = 0; i < stepsBefore; ++i)
-            click(window->form().btnStep);
-        window->actions().predict->setChecked(true);
-        click(window->form().btnStep);
-        ASSERT_TRUE(window->prediction().questionOpen());
-    }
-
-    QuestionBox& box() { return *window->panel().questionBox; }
-    QLineEdit* field() { return box().edtAnswer; }
-    int step() const { return window->lesson().step(); }
+    // "Q" by the button, as a student says the head leaves; a number typed.
     void answer(const QString& text)
     {
-        if (text == "Q") {
+        if (text == "Q")
             box().btnHeadLeaves->click();
-            return;
-        }
-        field()->setText(text);
-        QTest::keyClick(field(), Qt::Key_Return);
+        else
+            QuestionWindowTest::answer(text);
     }
 
     void answerRight()

@@ -11,7 +11,7 @@
 #include "MainActions.h"
 #include "PseudocodeView.h"
 #include "QuestionBox.h"
-#include "WindowFixture.h"
+#include "QuestionFixture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -21,37 +21,7 @@ namespace {
 // Lists: 1: 2 3 4 2; 2: 1 1 3 4 5; 3: 1 2; 4: 1 2; 5: 2.
 const std::string Skipping = "5 1 2 1 3 1 4 2 1 2 3 2 4 2 5";
 
-class TrustTest : public WindowTest {
-public:
-    // The table rows below look through these.
-    using WindowTest::window;
-
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void prepare(const std::string& graph, int stepsBefore)
-    {
-        load(graph);
-        for (int i = 0; i < stepsBefore; ++i)
-            click(window->form().btnStep);
-        window->actions().predict->setChecked(true);
-        click(window->form().btnStep);
-        ASSERT_TRUE(window->prediction().questionOpen());
-    }
-
-    QuestionBox& box() { return *window->panel().questionBox; }
-    QLineEdit* field() { return box().edtAnswer; }
-    int step() const { return window->lesson().step(); }
-    void answer(const QString& text)
-    {
-        field()->setText(text);
-        QTest::keyClick(field(), Qt::Key_Return);
-    }
-};
+class TrustTest : public QuestionWindowTest {};
 
 // In the mode every step is a question, asked now or at the next press: the
 // marks that tell what the next step will do stay hidden while a question is

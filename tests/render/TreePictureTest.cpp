@@ -42,36 +42,50 @@ TEST(TreePictureTest, ChildrenStandUnderTheirParentsAndRowsGoDown)
     EXPECT_FALSE(at.Placed[5]);
 }
 
-// Over random graphs, the star of 20 and the path of 20: every disk is as
-// large as on the graph picture, no two come closer than leaves room for a
-// line, and every one is wholly on the picture, which grows as far as the
-// tree needs.
-TEST(TreePictureTest, DisksNeverOverlapAndStayOnThePicture)
+std::string Star(int n)
 {
-    std::vector<std::string> files = {FormatGraphText(20, [] {
-                                          std::vector<TEdge> star;
-                                          for (int v = 2; v <= 20; ++v)
-                                              star.push_back({1, v});
-                                          return star;
-                                      }()),
-                                      FormatGraphText(20, [] {
-                                          std::vector<TEdge> path;
-                                          for (int v = 2; v <= 20; ++v)
-                                              path.push_back({v - 1, v});
-                                          return path;
-                                      }()),
-                                      CompleteGraphText()};
-    std::mt19937 random(7);
-    for (int trial = 0; trial < 60; ++trial) {
+    std::vector<TEdge> edges;
+    for (int v = 2; v <= n; ++v)
+        edges.push_back({1, v});
+    return FormatGraphText(n, edges);
+}
+
+std::string Path(int n)
+{
+    std::vector<TEdge> edges;
+    for (int v = 2; v <= n; ++v)
+        edges.push_back({v - 1, v});
+    return FormatGraphText(n, edges);
+}
+
+// `count` graphs of 2 to 20 vertices with up to `pairs` random pairs each
+// (a loop drawn is left out), the same for the same seed.
+std::vector<std::string> RandomGraphs(unsigned seed, int count, int pairs)
+{
+    std::mt19937 random(seed);
+    std::vector<std::string> files;
+    for (int trial = 0; trial < count; ++trial) {
         std::vector<TEdge> edges;
         const int n = 2 + int(random() % 19);
-        for (int k = int(random() % 30); k > 0; --k) {
+        for (int k = int(random() % unsigned(pairs)); k > 0; --k) {
             const int u = 1 + int(random() % n), v = 1 + int(random() % n);
             if (u != v)
                 edges.push_back({u, v});
         }
         files.push_back(FormatGraphText(n, edges));
     }
+    return files;
+}
+
+// Over random graphs, the star of 20 and the path of 20: every disk is as
+// large as on the graph picture, no two come closer than leaves room for a
+// line, and every one is wholly on the picture, which grows as far as the
+// tree needs.
+TEST(TreePictureTest, DisksNeverOverlapAndStayOnThePicture)
+{
+    std::vector<std::string> files = {Star(20), Path(20), CompleteGraphText()};
+    for (const std::string& file : RandomGraphs(7, 60, 30))
+        files.push_back(file);
     for (const QSizeF size : {PanelPicture, QSizeF(492, 520), QSizeF(400, 230)}) {
         for (const std::string& file : files) {
             const TreePlacement at = PlaceTree(TreeOf(AtEndOfFirstTraversal(file)), size);
@@ -94,22 +108,6 @@ TEST(TreePictureTest, DisksNeverOverlapAndStayOnThePicture)
             }
         }
     }
-}
-
-std::string Star(int n)
-{
-    std::vector<TEdge> edges;
-    for (int v = 2; v <= n; ++v)
-        edges.push_back({1, v});
-    return FormatGraphText(n, edges);
-}
-
-std::string Path(int n)
-{
-    std::vector<TEdge> edges;
-    for (int v = 2; v <= n; ++v)
-        edges.push_back({v - 1, v});
-    return FormatGraphText(n, edges);
 }
 
 const char Petersen[] = "10 1 2 2 3 3 4 4 5 5 1 1 6 2 7 3 8 4 9 5 10 6 8 8 10 10 7 7 9 9 6";
@@ -183,17 +181,8 @@ std::vector<TreeCase> TreeCases()
         {"fan_with_a_chord", "4 1 2 1 3 1 4 2 4"},
         {"wheel", "7 1 2 1 3 1 4 1 5 1 6 1 7 2 3 3 4 4 5 5 6 6 7 7 2"},
     };
-    std::mt19937 random(11);
-    for (int trial = 0; trial < 40; ++trial) {
-        std::vector<TEdge> edges;
-        const int n = 2 + int(random() % 19);
-        for (int k = int(random() % 60); k > 0; --k) {
-            const int u = 1 + int(random() % n), v = 1 + int(random() % n);
-            if (u != v)
-                edges.push_back({u, v});
-        }
-        cases.push_back({"random", FormatGraphText(n, edges)});
-    }
+    for (const std::string& file : RandomGraphs(11, 40, 60))
+        cases.push_back({"random", file});
     return cases;
 }
 

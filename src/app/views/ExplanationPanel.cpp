@@ -8,6 +8,7 @@
 #include "PredictionSession.h"
 #include "PseudocodeView.h"
 #include "QuestionBox.h"
+#include "SnugTabs.h"
 #include "StepLog.h"
 #include "StepWording.h"
 #include "TreeView.h"
@@ -18,10 +19,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -60,37 +59,6 @@ QTableWidget* NewTraversalTable(QWidget* parent)
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     table->hide();
     return table;
-}
-
-// The tab names with less room beside them than the style gives, so that
-// the four fit the panel's width whole in either language, at every zoom,
-// with no scroll arrows: the style's padding alone made the last one "Ле".
-class SnugTabStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_TabBarTabHSpace)
-            return std::min(QProxyStyle::pixelMetric(metric, option, widget), 12);
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-void MakeTabsSnug(QTabBar& bar)
-{
-    // One for the whole program, of the program's own style; a widget does
-    // not own its style.
-    static QStyle* const style = []() -> QStyle* {
-        QStyle* same = QStyleFactory::create(QApplication::style()->name());
-        if (!same)
-            return nullptr;
-        auto* snug = new SnugTabStyle(same);
-        snug->setParent(qApp);
-        return snug;
-    }();
-    if (style)
-        bar.setStyle(style);
 }
 
 QScrollArea* NewScroll(QWidget* parent)
