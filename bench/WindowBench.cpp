@@ -139,8 +139,8 @@ void BM_JumpToFinishK20(benchmark::State& state)
 }
 BENCHMARK(BM_JumpToFinishK20)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A step forward at 200 %: the picture is painted afresh, smoothed, at
-// four times the pixels.
+// A step forward at 200 %: the parts the step changed are painted again,
+// smoothed, at four times the pixels.
 void BM_StepForwardAndRepaintK20At200(benchmark::State& state)
 {
     K20Window k20;
@@ -295,7 +295,9 @@ int main(int argc, char** argv)
                 back / 2000, back / forward);
     std::printf("jump to the finish (801 steps recorded): %.1f ms, %.2f of the 100 ms goal\n", jump / 1000,
                 jump / 100000);
-    std::printf("step forward + repaint at 200 %%: %.2f ms, %.2f of the 4 ms goal\n", zoomed / 1000, zoomed / 4000);
+    std::printf("step forward + repaint at 200 %%: %.2f ms, %.2f of the 4 ms goal, %.2f times the step at 100 %% "
+                "(goal <= 4)\n",
+                zoomed / 1000, zoomed / 4000, zoomed / forward);
     std::printf("window resized by one step: %.2f ms, %.2f of the 16 ms goal (one frame)\n", resize / 1000,
                 resize / 16000);
     const double early = reporter.nanoseconds["BM_StepWithPanelAtStep/50"] / 1000;

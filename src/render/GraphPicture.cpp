@@ -9,6 +9,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -54,6 +55,40 @@ void ClipToParts(QPainter& painter, std::span<const QRect> parts)
     painter.setTransform(logical);
 }
 
+// The rectangle round the parts, a logical pixel larger on each side: it
+// holds every device pixel the parts' clip takes in.
+QRect AroundParts(std::span<const QRect> parts)
+{
+    QRect around;
+    for (const QRect& part : parts)
+        around |= part;
+    return around.adjusted(-1, -1, 1, 1);
+}
+
+// Whether a line of up to 2 px comes within reach of the rectangle (its
+// square cap and smoothing included): the part of the segment inside the
+// rectangle, grown by that reach, is not empty (clipped as Liang and Barsky
+// clip).
+bool LineTouches(const QLineF& line, const QRect& rect)
+{
+    constexpr qreal Reach = 3;
+    const QRectF grown = QRectF(rect).adjusted(-Reach, -Reach, Reach, Reach);
+    const QPointF d = line.p2() - line.p1();
+    qreal enter = 0, leave = 1;
+    const auto clip = [&](qreal towards, qreal room) {
+        if (towards == 0)
+            return room >= 0;
+        const qreal t = room / towards;
+        if (towards < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        return enter <= leave;
+    };
+    return clip(-d.x(), line.p1().x() - grown.left()) && clip(d.x(), grown.right() - line.p1().x()) &&
+           clip(-d.y(), line.p1().y() - grown.top()) && clip(d.y(), grown.bottom() - line.p1().y());
+}
+
 bool Touches(std::span<const QRect> parts, const QRect& bounds)
 {
     return std::any_of(parts.begin(), parts.end(), [&](const QRect& part) { return part.intersects(bounds); });
@@ -67,11 +102,47 @@ bool Lists(const GraphState& graph, int vertex, int neighbour)
     return false;
 }
 
-// Smoothed, each edge once, other edges under tree edges: one painter and
-// two batches of lines; with parts, only inside them.
+// Every edge of the graph, smoothed and red, on white: the layer under the
+// tree edges, which stays the same while the graph and the canvas's size do.
+// It is painted once and copied where a move repaints, since painting every
+// smoothed edge again at each step costs many times what a step costs at
+// 100 %. One per thread, as canvases are painted on worker threads too.
+struct PlainEdges {
+    QVector<QLineF> lines;
+    QSize pixels;
+    qreal ratio = 0;
+    QImage layer; // device pixels, one per canvas pixel
+};
+
+const QImage& PlainEdgesLayer(const QVector<QLineF>& lines, const QImage& canvas)
+{
+    thread_local PlainEdges cached;
+    if (cached.lines != lines || cached.pixels != canvas.size() || cached.ratio != canvas.devicePixelRatio()) {
+        QImage layer = NewCanvas(LogicalSize(canvas), canvas.devicePixelRatio());
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLines(lines);
+        painter.end();
+        layer.setDevicePixelRatio(1);
+        cached = {lines, canvas.size(), canvas.devicePixelRatio(), std::move(layer)};
+    }
+    return cached.layer;
+}
+
+// The square that holds every edge, well inside the frame.
+QRect EdgeArea(QSize size)
+{
+    constexpr int Reach = CircleRadius + 4;
+    return QRect(size.width() / 2 - Reach, size.height() / 2 - Reach, 2 * Reach + 1, 2 * Reach + 1);
+}
+
+// Smoothed, each edge once: the layer of every edge in red, then the tree
+// edges over it, blue and 2 px wide (covering the red line under them); with
+// parts, only inside them.
 void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size, const std::span<const QRect>* parts)
 {
-    QVector<QLineF> plain, tree;
+    QVector<QLineF> all, tree;
     const QPointF half(0.5, 0.5);
     for (int i = 1; i <= std::min(graph.VertexCount, MaxVertices); ++i)
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
@@ -80,15 +151,31 @@ void PaintSmoothEdges(QImage& canvas, const GraphState& graph, QSize size, const
                 continue; // drawn from v already
             const QLineF line(QPointF(VertexPosition(i, graph.VertexCount, size)) + half,
                               QPointF(VertexPosition(v, graph.VertexCount, size)) + half);
-            (graph.TreeEdge[i][v] || graph.TreeEdge[v][i] ? tree : plain).push_back(line);
+            all.push_back(line);
+            if (graph.TreeEdge[i][v] || graph.TreeEdge[v][i])
+                tree.push_back(line);
         }
+    if (all.isEmpty())
+        return;
+    const QImage& layer = PlainEdgesLayer(all, canvas);
     QPainter painter(&canvas);
-    if (parts)
-        ClipToParts(painter, *parts);
+    const std::array<QRect, 1> area{EdgeArea(size)};
+    ClipToParts(painter, parts ? *parts : std::span<const QRect>(area));
+    // Copied pixel for pixel, inside the square round the edges only: the
+    // frame is the clearing's.
+    const QTransform logical = painter.transform();
+    const qreal ratio = canvas.devicePixelRatio();
+    const QRect copied = parts ? area[0] & AroundParts(*parts) : area[0];
+    const QRect areaPixels = QRectF(QPointF(copied.topLeft()) * ratio, QSizeF(copied.size()) * ratio).toAlignedRect();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(areaPixels.topLeft(), layer, areaPixels);
+    painter.setTransform(logical);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLines(plain);
     painter.setPen(QPen(QColor(0, 0, 255), 2, Qt::SolidLine, Qt::SquareCap));
+    if (parts) // a line that reaches no part paints nothing inside them
+        tree.removeIf([&](const QLineF& line) {
+            return std::none_of((*parts).begin(), (*parts).end(), [&](const QRect& part) { return LineTouches(line, part); });
+        });
     painter.drawLines(tree);
 }
 
@@ -183,10 +270,14 @@ namespace {
 
 // Filled rather than stroked, so that the frame is exactly the outermost
 // logical pixel at any pixel density.
-void Clear(QPainter& painter, const QColor& pen, QSize size)
+// Only within `within`, when given: a clipped fill costs what its rectangle
+// covers, whatever the clip.
+void Clear(QPainter& painter, const QColor& pen, QSize size, QRect within = {})
 {
-    painter.fillRect(QRect(QPoint(0, 0), size), pen);
-    painter.fillRect(QRect(1, 1, size.width() - 2, size.height() - 2), Qt::white);
+    const QRect whole(QPoint(0, 0), size);
+    const QRect inner = whole.adjusted(1, 1, -1, -1);
+    painter.fillRect(within.isNull() ? whole : whole & within, pen);
+    painter.fillRect(within.isNull() ? inner : inner & within, Qt::white);
 }
 
 void PaintGraphIn(QImage& canvas, const GraphState& graph, const std::span<const QRect>* parts)
@@ -239,7 +330,7 @@ void ClearCanvas(QImage& canvas, const QColor& pen, std::span<const QRect> parts
     QPainter painter(&canvas);
     if (IsSmooth(canvas)) {
         ClipToParts(painter, parts);
-        Clear(painter, pen, LogicalSize(canvas));
+        Clear(painter, pen, LogicalSize(canvas), AroundParts(parts));
         return;
     }
     for (const QRect& part : parts) {

@@ -279,6 +279,38 @@ TEST(GraphPictureTest, ZoomedStepsRepaintOnlyTheirPartsAndEqualTheMomentAfresh)
     }
 }
 
+// Zoomed, every edge is painted once and kept for the next paint: each
+// picture shows its own graph's edges (a tree edge blue over its red line),
+// whatever graph or zoom was painted before it.
+TEST(GraphPictureTest, ZoomedPicturesShowTheirOwnGraphsEdges)
+{
+    GraphState vertical = LoadedGraph("4 1 3");
+    GraphState horizontal = LoadedGraph("4 2 4");
+    horizontal.StartVertex = 2;
+    horizontal.TreeEdge[2][4] = horizontal.TreeEdge[4][2] = true;
+    const QPoint onVertical(240, 130), onHorizontal(130, 240);
+    for (const qreal ratio : {2.0, 1.5, 3.0, 2.0})
+        for (const GraphState* graph : {&vertical, &horizontal, &vertical}) {
+            QImage canvas = NewCanvas(Size, ratio);
+            ClearCanvas(canvas, Qt::white);
+            PaintGraph(canvas, *graph);
+            // The device pixel under the line's middle, which it covers whole.
+            const auto device = [&](QPoint p) {
+                const QPointF middle = (QPointF(p) + QPointF(0.5, 0.5)) * ratio;
+                return QPoint(int(middle.x()), int(middle.y()));
+            };
+            const QColor vertical = canvas.pixelColor(device(onVertical));
+            const QColor horizontal = canvas.pixelColor(device(onHorizontal));
+            if (graph->Adjacency[1][0] == 3) {
+                EXPECT_EQ(vertical, Red) << ratio;
+                EXPECT_EQ(horizontal, White) << ratio;
+            } else {
+                EXPECT_EQ(vertical, White) << ratio;
+                EXPECT_EQ(horizontal, Blue) << ratio;
+            }
+        }
+}
+
 TEST(GraphPictureTest, EdgelessGraphShowsOnlyDisks)
 {
     const QImage image = Painted(LoadedGraph("4"));
