@@ -89,9 +89,32 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
                                      tr("Для --worksheet: вершины, из которых делать обход, через запятую "
                                         "(по умолчанию 1)."),
                                      tr("1,3"));
+    const QCommandLineOption slides(QStringLiteral("slides"),
+                                    tr("Записать обход графа из файла (или --random) слайдами: PDF, страница на "
+                                       "шаг, без окна."),
+                                    tr("слайды.pdf"));
+    const QCommandLineOption gif(QStringLiteral("gif"),
+                                 tr("Записать обход графа из файла (или --random) анимацией GIF, кадр на шаг, без "
+                                    "окна."),
+                                 tr("обход.gif"));
+    const QCommandLineOption from(QStringLiteral("from"), tr("Для --slides и --gif: первый шаг (по умолчанию 1)."),
+                                  tr("шаг"));
+    const QCommandLineOption to(QStringLiteral("to"), tr("Для --slides и --gif: последний шаг (по умолчанию последний)."),
+                                tr("шаг"));
+    const QCommandLineOption delay(QStringLiteral("delay"),
+                                   tr("Для --gif: сколько миллисекунд показывать каждый шаг (по умолчанию 1000)."),
+                                   tr("мс"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  tr("Для --gif: масштаб в процентах, от 50 до 300 (по умолчанию 100)."), tr("проценты"));
     parser.addOption(protocol);
     parser.addOption(worksheet);
     parser.addOption(sources);
+    parser.addOption(slides);
+    parser.addOption(gif);
+    parser.addOption(from);
+    parser.addOption(to);
+    parser.addOption(delay);
+    parser.addOption(zoom);
     parser.addOption(randomOption);
     parser.addOption(language);
     parser.addPositionalArgument(tr("файл"), tr("Файл графа, который открыть при запуске."), tr("[файл]"));
@@ -105,22 +128,56 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     line.version = parser.isSet(version);
     line.protocol = parser.isSet(protocol);
     line.protocolFile = random ? QString() : parser.value(protocol);
-    line.worksheetFile = parser.value(worksheet);
-    const bool worksheetAsked = parser.isSet(worksheet);
+    const std::pair<const QCommandLineOption*, CommandLine::Document> documents[] = {
+        {&worksheet, CommandLine::Document::Worksheet},
+        {&slides, CommandLine::Document::Slides},
+        {&gif, CommandLine::Document::Animation}};
+    QStringList documentOptions;
+    const QCommandLineOption* documentOption = nullptr;
+    for (const auto& [option, kind] : documents)
+        if (parser.isSet(*option)) {
+            documentOptions << QStringLiteral("--") + option->names().first();
+            documentOption = option;
+            line.document = kind;
+            line.documentFile = parser.value(*option);
+        }
+    const bool documentAsked = documentOption != nullptr;
+    const QString asked = documentOption ? QStringLiteral("--") + documentOption->names().first() : QString();
     line.sources = parser.isSet(sources) ? parser.value(sources) : QStringLiteral("1");
     if (random) {
         line.randomGraph = randomGraph(parser.value(randomOption), line.error);
-        if (line.error.isEmpty() && !line.protocol && !worksheetAsked)
-            line.error = tr("--random задаётся вместе с --protocol или --worksheet.");
+        if (line.error.isEmpty() && !line.protocol && !documentAsked)
+            line.error = tr("--random задаётся вместе с --protocol, --worksheet, --slides или --gif.");
     } else if (line.protocol && line.protocolFile.isEmpty()) {
         line.error = tr("Не задан файл графа для --protocol.");
     }
-    if (line.error.isEmpty() && worksheetAsked && line.worksheetFile.isEmpty())
-        line.error = tr("Не задан файл для --worksheet.");
-    else if (line.error.isEmpty() && worksheetAsked && line.protocol)
-        line.error = tr("--protocol и --worksheet задаются по отдельности.");
-    else if (line.error.isEmpty() && parser.isSet(sources) && !worksheetAsked)
+    const auto digits = [&](const QCommandLineOption& option, QString& value) {
+        if (!parser.isSet(option) || !line.error.isEmpty())
+            return;
+        value = parser.value(option);
+        const bool decimal = !value.isEmpty() && value.size() <= 9
+                             && std::all_of(value.begin(), value.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!decimal)
+            line.error = tr("--%1 ждёт целое число из цифр, а не «%2».").arg(option.names().first(), value);
+    };
+    if (line.error.isEmpty() && documentOptions.size() > 1)
+        line.error = tr("%1 задаются по отдельности.").arg(documentOptions.join(QStringLiteral(", ")));
+    else if (line.error.isEmpty() && documentAsked && line.documentFile.isEmpty())
+        line.error = tr("Не задан файл для %1.").arg(asked);
+    else if (line.error.isEmpty() && documentAsked && line.protocol)
+        line.error = tr("--protocol и %1 задаются по отдельности.").arg(asked);
+    else if (line.error.isEmpty() && parser.isSet(sources) && line.document != CommandLine::Document::Worksheet)
         line.error = tr("--sources задаётся вместе с --worksheet.");
+    else if (line.error.isEmpty() && (parser.isSet(from) || parser.isSet(to))
+             && line.document != CommandLine::Document::Slides && line.document != CommandLine::Document::Animation)
+        line.error = tr("--from и --to задаются вместе с --slides или --gif.");
+    else if (line.error.isEmpty() && (parser.isSet(delay) || parser.isSet(zoom))
+             && line.document != CommandLine::Document::Animation)
+        line.error = tr("--delay и --zoom задаются вместе с --gif.");
+    digits(from, line.from);
+    digits(to, line.to);
+    digits(delay, line.delay);
+    digits(zoom, line.zoom);
     line.language = parser.value(language);
     line.helpText = parser.helpText();
     const QStringList files = parser.positionalArguments();
@@ -129,10 +186,10 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     if (line.protocol && !files.isEmpty())
         line.error = tr("Лишний операнд «%1»: с --protocol файл графа задаётся только после --protocol.")
                          .arg(files.first());
-    else if (worksheetAsked && random && !files.isEmpty())
+    else if (documentAsked && random && !files.isEmpty())
         line.error = tr("Лишний операнд «%1»: граф задан в --random.").arg(files.first());
-    else if (worksheetAsked && !random && files.isEmpty())
-        line.error = tr("Для --worksheet нужен файл графа (или --random).");
+    else if (documentAsked && !random && files.isEmpty())
+        line.error = tr("Для %1 нужен файл графа (или --random).").arg(asked);
     else if (files.size() > 1)
         line.error = tr("Можно открыть только один файл графа.");
     else if (!files.isEmpty())
@@ -140,9 +197,8 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     line.fileBytes = line.file.isEmpty() ? QByteArray() : RawArgument(arguments, raw, line.file);
     line.protocolFileBytes =
         line.protocolFile.isEmpty() ? QByteArray() : RawArgument(arguments, raw, line.protocolFile, QStringLiteral("--protocol="));
-    line.worksheetFileBytes = line.worksheetFile.isEmpty()
-                                  ? QByteArray()
-                                  : RawArgument(arguments, raw, line.worksheetFile, QStringLiteral("--worksheet="));
+    line.documentFileBytes =
+        line.documentFile.isEmpty() ? QByteArray() : RawArgument(arguments, raw, line.documentFile, asked + QLatin1Char('='));
     if (!line.language.isEmpty() && line.language != QLatin1String("ru") && line.language != QLatin1String("en"))
         line.error = tr("Неизвестный язык «%1»: можно ru или en.").arg(line.language);
     return line;

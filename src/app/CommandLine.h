@@ -18,15 +18,26 @@
 //   bfs-tutor --worksheet OUT.pdf FILE [--sources 1,3]
 //   bfs-tutor --worksheet OUT.pdf --random N,D,NUMBER [--sources 1,3]
 //                               a worksheet with its answer key, no window
+//   bfs-tutor --slides OUT.pdf FILE [--from S] [--to T]
+//                               the run as slides, a page a step
+//   bfs-tutor --gif OUT.gif FILE [--from S] [--to T] [--delay MS] [--zoom P]
+//                               the run as an animated picture
+//                               (both also with --random instead of FILE)
 //   --help, --version, --lang ru|en
 struct CommandLine {
     QString file;
     QString protocolFile;
     std::optional<RandomGraphId> randomGraph;
     bool protocol = false; // the protocol is asked for, of a file or a random graph
-    QString worksheetFile; // where the worksheet goes, when one is asked for
-    QByteArray worksheetFileBytes; // the same, byte for byte
+    // A document written without a window, and where it goes.
+    enum class Document { None, Worksheet, Slides, Animation };
+    Document document = Document::None;
+    QString documentFile;
+    QByteArray documentFileBytes; // the same, byte for byte
     QString sources;       // --sources as given; checked against the graph
+    // --from and --to (steps), --delay (ms) and --zoom (%) in decimal
+    // digits, or empty when not given; the steps are checked against the run.
+    QString from, to, delay, zoom;
     // The two names as they were given, byte for byte: a name that is not
     // valid in the locale's encoding still opens.
     QByteArray fileBytes;

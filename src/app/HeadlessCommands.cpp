@@ -1,5 +1,6 @@
 #include "HeadlessCommands.h"
 
+#include "AnimationGif.h"
 #include "AtomicSave.h"
 #include "CommandLine.h"
 #include "ErrorWording.h"
@@ -12,10 +13,12 @@
 #include "PlatformFiles.h"
 #include "Protocol.h"
 #include "Worksheet.h"
+#include "SlidesPdf.h"
 #include "WorksheetPdf.h"
 
 #include <QGuiApplication>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -113,20 +116,23 @@ int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* e
     }
 }
 
-int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
+namespace {
+
+// What a document needs beside the graph, checked against the graph's run:
+// empty when it is right, else why not (a usage error, 64).
+using CheckDocument = std::function<QString(const StepHistory&)>;
+// The document's bytes, of the run and the graph's name.
+using MakeDocument = std::function<QByteArray(const StepHistory&, const QString& graphName)>;
+
+int WriteCheckedDocument(const CommandLine& line, std::FILE* err, const CheckDocument& check, const MakeDocument& make)
 {
     try {
-        const std::filesystem::path output = FilePathOfEncoded(line.worksheetFileBytes);
+        const std::filesystem::path output = FilePathOfEncoded(line.documentFileBytes);
         const StepHistory history =
             RunOf(line.randomGraph ? NumberedGraph(*line.randomGraph)
                                    : ReadGraphFile(FilePathOfEncoded(line.fileBytes), line.fileBytes.toStdString()));
-        std::string bad;
-        const auto sources = SourcesFromText(line.sources.toStdString(), history.state().VertexCount, bad);
-        if (!sources) {
-            std::fprintf(err, "%s\n",
-                         qUtf8Printable(CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
-                                        .arg(QString::fromStdString(bad))
-                                        .arg(history.state().VertexCount)));
+        if (const QString wrong = check(history); !wrong.isEmpty()) {
+            std::fprintf(err, "%s\n", qUtf8Printable(wrong));
             return 64;
         }
         CheckCanSave(output);
@@ -134,7 +140,7 @@ int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
         if (line.randomGraph)
             randomFile.emplace(*line.randomGraph);
         const std::filesystem::path graphFile = randomFile ? randomFile->path() : FilePathOfEncoded(line.fileBytes);
-        SaveOutput(output, WorksheetPdf::write({history, ShownName(graphFile.filename()), *sources, line.randomGraph}));
+        SaveOutput(output, make(history, ShownName(graphFile.filename())));
         if (randomFile)
             randomFile->keep();
         return 0;
@@ -143,13 +149,94 @@ int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
     }
 }
 
+// --from and --to within the run: 1 <= from <= to <= its last step.
+QString CheckSteps(const CommandLine& line, const StepHistory& history, int& from, int& to)
+{
+    const int last = history.totalSteps();
+    from = line.from.isEmpty() ? 1 : line.from.toInt();
+    to = line.to.isEmpty() ? last : line.to.toInt();
+    if (from < 1 || from > last)
+        return CommandLineWords::tr("В --from неверен шаг «%1»: в обходе шаги от 1 до %2.").arg(from).arg(last);
+    if (to < from || to > last)
+        return CommandLineWords::tr("В --to неверен шаг «%1»: нужно от %2 до %3.").arg(to).arg(from).arg(last);
+    return {};
+}
+
+int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
+{
+    std::vector<int> sources;
+    return WriteCheckedDocument(
+        line, err,
+        [&](const StepHistory& history) {
+            std::string bad;
+            const auto checked = SourcesFromText(line.sources.toStdString(), history.state().VertexCount, bad);
+            if (!checked)
+                return CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
+                    .arg(QString::fromStdString(bad))
+                    .arg(history.state().VertexCount);
+            sources = *checked;
+            return QString();
+        },
+        [&](const StepHistory& history, const QString& name) {
+            return WorksheetPdf::write({history, name, sources, line.randomGraph});
+        });
+}
+
+int WriteSlidesFile(const CommandLine& line, std::FILE* err)
+{
+    int from = 0, to = 0;
+    return WriteCheckedDocument(
+        line, err, [&](const StepHistory& history) { return CheckSteps(line, history, from, to); },
+        [&](const StepHistory& history, const QString& name) {
+            return SlidesPdf::write({history, name, from, to});
+        });
+}
+
+int WriteAnimationFile(const CommandLine& line, std::FILE* err)
+{
+    int from = 0, to = 0;
+    const int delay = line.delay.isEmpty() ? 1000 : line.delay.toInt();
+    const int zoom = line.zoom.isEmpty() ? 100 : line.zoom.toInt();
+    return WriteCheckedDocument(
+        line, err,
+        [&](const StepHistory& history) {
+            if (delay < 20 || delay > 10000)
+                return CommandLineWords::tr("В --delay неверно время «%1»: нужно от 20 до 10000 мс.").arg(delay);
+            if (zoom < 50 || zoom > 300)
+                return CommandLineWords::tr("В --zoom неверен масштаб «%1»: нужно от 50 до 300 %.").arg(zoom);
+            return CheckSteps(line, history, from, to);
+        },
+        [&](const StepHistory& history, const QString&) {
+            return AnimationGif::write({history, from, to, delay, zoom / 100.0});
+        });
+}
+
+} // namespace
+
+int WriteDocumentFile(const CommandLine& line, std::FILE* err)
+{
+    switch (line.document) {
+    case CommandLine::Document::Worksheet:
+        return WriteWorksheetFile(line, err);
+    case CommandLine::Document::Slides:
+        return WriteSlidesFile(line, err);
+    case CommandLine::Document::Animation:
+        return WriteAnimationFile(line, err);
+    case CommandLine::Document::None:
+        break;
+    }
+    return 0;
+}
+
 int RunWithoutWindow(int argc, char* argv[], const QString& language)
 {
     Platform::AnswerOnTheTerminal();
     const QStringList arguments = Platform::Arguments(argc, argv);
-    // Text on a worksheet's pages needs fonts, and fonts a GUI application,
+    // Text on a document's pages needs fonts, and fonts a GUI application,
     // here one without a screen.
-    const bool pages = CommandLineWords::asksFor(arguments, QStringLiteral("--worksheet"));
+    const bool pages = CommandLineWords::asksFor(arguments, QStringLiteral("--worksheet"))
+                       || CommandLineWords::asksFor(arguments, QStringLiteral("--slides"))
+                       || CommandLineWords::asksFor(arguments, QStringLiteral("--gif"));
     if (pages)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =
@@ -165,8 +252,8 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
             line.help ? line.helpText.toUtf8() : QByteArrayLiteral("bfs-tutor " BFS_TUTOR_VERSION "\n");
         return WriteAll(text, stdout, stderr);
     }
-    if (!line.worksheetFile.isEmpty())
-        return WriteWorksheetFile(line, stderr);
+    if (line.document != CommandLine::Document::None)
+        return WriteDocumentFile(line, stderr);
     if (line.randomGraph)
         return WriteRandomProtocol(*line.randomGraph, stdout, stderr);
     return WriteProtocol(line.protocolFileBytes, stdout, stderr);

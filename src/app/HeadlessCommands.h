@@ -27,8 +27,9 @@ int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err);
 // the file is taken back.
 int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err);
 
-// Writes the worksheet the command line asks for. Everything is checked
-// before anything is written (the graph, the sources, the output), and a
-// failure leaves nothing behind. On an error, writes the message to `err`
-// and returns its code (64 for bad sources); else 0.
-int WriteWorksheetFile(const CommandLine& line, std::FILE* err);
+// Writes the document the command line asks for (a worksheet, slides or an
+// animation). Everything is checked before anything is written (the graph,
+// the sources or steps, the output), and a failure leaves nothing behind.
+// On an error, writes the message to `err` and returns its code (64 for bad
+// sources or steps); else 0.
+int WriteDocumentFile(const CommandLine& line, std::FILE* err);

@@ -108,7 +108,8 @@ void TfrmMain::createCommands(Prompts& prompts)
     });
     documents_ = std::make_unique<DocumentCommands>(*lesson_, *prediction_, *runner_);
     navigation_ = std::make_unique<Navigation>(*lesson_, *prediction_, *autoRun_, *options_, *runner_);
-    exports_ = std::make_unique<ExportCommands>(*lesson_, *prediction_, *options_, *documents_, devicePixelRatioF());
+    exports_ = std::make_unique<ExportCommands>(*lesson_, *prediction_, *options_, *autoRun_, *documents_,
+                                                devicePixelRatioF());
     editor_ = new GraphEditor(*lesson_, *prediction_, *options_, *runner_, this);
     const WindowCommands window{
         .showHelp = [this] { showHelp(); },

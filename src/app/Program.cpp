@@ -76,7 +76,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)
     SettingsFile settingsFile = InspectSettingsFile(settingsPath);
     const StoredSettings stored = LoadSettings(settingsFile);
     const QString language = Language::isKnown(line.language) ? line.language : stored.language;
-    if (!line.error.isEmpty() || line.help || line.version || line.protocol || !line.worksheetFile.isEmpty())
+    if (!line.error.isEmpty() || line.help || line.version || line.protocol
+        || line.document != CommandLine::Document::None)
         return RunWithoutWindow(argc, argv, language);
 
     if (!Platform::HasDisplay()) {

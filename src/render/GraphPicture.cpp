@@ -214,7 +214,9 @@ void PaintRing(QPainter& painter, QPointF centre, int halfSize, const QColor& co
     painter.drawEllipse(centre, halfSize, halfSize);
 }
 
-void PaintVertex(QPainter& painter, const GraphState& graph, int k, QSize size)
+using NumberPainter = void (*)(QPainter&, int, QPoint, int);
+
+void PaintVertex(QPainter& painter, const GraphState& graph, int k, QSize size, NumberPainter paintNumber = PaintNumber)
 {
     const QPoint position = VertexPosition(k, graph.VertexCount, size);
     const QPointF centre = Centre(position);
@@ -227,7 +229,7 @@ void PaintVertex(QPainter& painter, const GraphState& graph, int k, QSize size)
     // Filled too: the source's ring covers its disk and any yellow ring.
     if (k == graph.StartVertex)
         PaintRing(painter, centre, SourceRingHalfSize, QColor(0, 255, 0));
-    PaintNumber(painter, k, position, level);
+    paintNumber(painter, k, position, level);
 }
 
 } // namespace
@@ -356,4 +358,28 @@ QRect VertexBounds(int vertex, int vertexCount, QSize pictureSize)
     constexpr int Reach = SourceRingHalfSize + RingPenWidth + 1;
     const QPoint centre = VertexPosition(vertex, vertexCount, pictureSize);
     return QRect(centre - QPoint(Reach, Reach), centre + QPoint(Reach, Reach));
+}
+
+void PaintGraphVector(QPainter& painter, const GraphState& graph, QSize pictureSize)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto centre = [&](int v) { return Centre(VertexPosition(v, graph.VertexCount, pictureSize)); };
+    const int n = std::min(graph.VertexCount, MaxVertices);
+    for (const bool tree : {false, true}) { // tree edges over the others
+        painter.setPen(tree ? QPen(QColor(0, 0, 255), 2, Qt::SolidLine, Qt::SquareCap)
+                            : QPen(QColor(255, 0, 0), 1, Qt::SolidLine, Qt::SquareCap));
+        for (int i = 1; i <= n; ++i)
+            for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[i][slot] > 0; ++slot) {
+                const int v = graph.Adjacency[i][slot];
+                if (v > MaxVertices || (v < i && Lists(graph, v, i)))
+                    continue; // drawn from v already
+                if ((graph.TreeEdge[i][v] || graph.TreeEdge[v][i]) == tree)
+                    painter.drawLine(centre(i), centre(v));
+            }
+    }
+    painter.setFont(NumberFont());
+    for (int k = 1; k <= n; ++k)
+        PaintVertex(painter, graph, k, pictureSize, PaintNumberVector);
+    painter.restore();
 }

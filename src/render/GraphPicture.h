@@ -3,6 +3,7 @@
 #include "GraphState.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 
@@ -55,6 +56,10 @@ void PaintGraph(QImage& canvas, const GraphState& graph);
 // of another that differs from it only inside the parts gives the whole
 // paint's pixels at a fraction of its cost.
 void PaintGraph(QImage& canvas, const GraphState& graph, std::span<const QRect> parts);
+
+// The same picture as lines, shapes and text on any painter (a PDF's page),
+// in the picture's own coordinates: for printing and slides, not pixels.
+void PaintGraphVector(QPainter& painter, const GraphState& graph, QSize pictureSize);
 
 // The square around a vertex that holds everything painted for it: its disk,
 // its rings and its number.

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QPainterPath>
 
 QFont NumberFont()
 {
@@ -30,6 +31,23 @@ void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
                 painter.drawText(origin + QPoint(dx, dy), text);
+    painter.setPen(NumberColor(level));
+    painter.drawText(origin, text);
+}
+
+void PaintNumberVector(QPainter& painter, int vertex, QPoint centre, int level)
+{
+    const QString text = QString::number(vertex);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int w = metrics.horizontalAdvance(text);
+    const int h = metrics.height();
+    const QRect box(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    painter.fillRect(box, LevelColor(level));
+    const QPoint origin(box.left(), box.top() + metrics.ascent());
+    // The outline as one stroked shape under the glyphs, which stay text.
+    QPainterPath glyphs;
+    glyphs.addText(origin, painter.font(), text);
+    painter.strokePath(glyphs, QPen(NumberOutlineColor(level), 2));
     painter.setPen(NumberColor(level));
     painter.drawText(origin, text);
 }

@@ -14,3 +14,7 @@ void PaintNumber(QPainter& painter, int vertex, QPoint centre, int level);
 
 // The same, drawn pass by pass: what PaintNumber copies.
 void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level);
+
+// The same as text with an outline shape, for a page rather than pixels
+// (a PDF): the number can be searched and copied.
+void PaintNumberVector(QPainter& painter, int vertex, QPoint centre, int level);

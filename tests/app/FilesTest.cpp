@@ -533,6 +533,36 @@ TEST_F(FilesTest, AWorksheetIsWrittenAsideAndCancelLeavesNoFile)
         << "no file is left half written";
 }
 
+// Slides and the animation from the menu: the file asked, the whole run
+// written aside (the window goes on answering), each whole and readable; in
+// prediction mode both are disabled, as they would answer every question.
+TEST_F(FilesTest, SlidesAndAnimationFromTheMenu)
+{
+    load("4 1 2 2 3 3 4");
+    struct Export {
+        QAction* action;
+        QString file;
+        const char* filter;
+        const char* start;
+    };
+    const Export exports[] = {{window->actions().saveSlides, path(QStringLiteral("слайды.pdf")), "*.pdf", "%PDF-"},
+                              {window->actions().saveAnimation, path(QStringLiteral("обход.gif")), "*.gif", "GIF89a"}};
+    for (const Export& e : exports) {
+        if (!e.action->isVisible())
+            continue; // a build without giflib hides the animation
+        prompts.saveAnswers.push_back(e.file);
+        e.action->trigger();
+        ASSERT_GT(BackgroundWorkUnderWay(), 0) << e.filter << " is written aside";
+        EXPECT_TRUE(prompts.dialogs.back().filter.contains(QString::fromLatin1(e.filter)));
+        waitForBackgroundWork();
+        EXPECT_TRUE(ReadAll(e.file).starts_with(e.start)) << e.filter;
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+    window->actions().predict->setChecked(true);
+    EXPECT_FALSE(window->actions().saveSlides->isEnabled());
+    EXPECT_FALSE(window->actions().saveAnimation->isEnabled());
+}
+
 TEST_F(FilesTest, ProtocolIncludesTheAnswersInPredictionMode)
 {
     load("2 1 2");

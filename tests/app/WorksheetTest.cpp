@@ -182,9 +182,11 @@ struct RefusedCase {
     friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class WorksheetRefusedTest : public testing::TestWithParam<RefusedCase> {};
+// A worksheet, slides or an animation asked for wrongly: refused with its
+// code and why, and nothing written (not even a random graph's file).
+class DocumentRefusedTest : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(WorksheetRefusedTest, SaysWhyAndLeavesNoFile)
+TEST_P(DocumentRefusedTest, SaysWhyAndLeavesNoFile)
 {
     const RefusedCase& c = GetParam();
     QTemporaryDir folder;
@@ -199,7 +201,7 @@ TEST_P(WorksheetRefusedTest, SaysWhyAndLeavesNoFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WorksheetRefusedTest,
+    Cases, DocumentRefusedTest,
     testing::Values(
         RefusedCase{"source_beyond_n", {"--worksheet", "OUT", "EXAMPLES/path.txt", "--sources", "7"}, 64, "вершина «7»"},
         RefusedCase{"source_zero", {"--worksheet", "OUT", "EXAMPLES/path.txt", "--sources", "0"}, 64, "вершина «0»"},
@@ -210,7 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"sources_alone", {"EXAMPLES/path.txt", "--sources", "1"}, 64, "--sources"},
         RefusedCase{"missing_graph", {"--worksheet", "OUT", "nothing.txt"}, 2, "\"nothing.txt\" не найден"},
         RefusedCase{"missing_folder", {"--worksheet", "/nonexistent/w.pdf", "EXAMPLES/path.txt"}, 3, "не найдена"},
-        RefusedCase{"bad_random", {"--worksheet", "OUT", "--random", "10,30,x"}, 64, "номер графа «x»"}),
+        RefusedCase{"bad_random", {"--worksheet", "OUT", "--random", "10,30,x"}, 64, "номер графа «x»"},
+        RefusedCase{"slides_from_zero", {"--slides", "OUT", "EXAMPLES/path.txt", "--from", "0"}, 64, "--from неверен шаг «0»"},
+        RefusedCase{"slides_to_beyond", {"--slides", "OUT", "EXAMPLES/path.txt", "--to", "9999"}, 64, "--to неверен шаг «9999»"},
+        RefusedCase{"slides_to_before_from", {"--slides", "OUT", "EXAMPLES/path.txt", "--from", "5", "--to", "4"}, 64,
+                    "--to неверен шаг «4»"},
+        RefusedCase{"slides_signed_step", {"--slides", "OUT", "EXAMPLES/path.txt", "--from", "+3"}, 64, "«+3»"},
+        RefusedCase{"slides_with_delay", {"--slides", "OUT", "EXAMPLES/path.txt", "--delay", "100"}, 64, "--delay"},
+        RefusedCase{"gif_short_delay", {"--gif", "OUT", "EXAMPLES/path.txt", "--delay", "5"}, 64, "--delay неверно время «5»"},
+        RefusedCase{"gif_huge_zoom", {"--gif", "OUT", "EXAMPLES/path.txt", "--zoom", "1000"}, 64, "--zoom неверен масштаб «1000»"},
+        RefusedCase{"gif_random_bad_step", {"--gif", "OUT", "--random", "5,30,2", "--from", "999"}, 64, "«999»"},
+        RefusedCase{"two_documents", {"--slides", "OUT", "--gif", "OUT", "EXAMPLES/path.txt"}, 64, "по отдельности"},
+        RefusedCase{"steps_alone", {"EXAMPLES/path.txt", "--from", "2"}, 64, "--from и --to"},
+        RefusedCase{"gif_missing_graph", {"--gif", "OUT", "nothing.txt"}, 2, "\"nothing.txt\" не найден"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

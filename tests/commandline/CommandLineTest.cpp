@@ -150,7 +150,7 @@ TEST_P(WorksheetOutputTest, WritesOrRefusesAndLeavesNothingBehind)
     const CommandLine line = WorksheetLine(QByteArray::fromStdString(target->string()), {"--random", "5,40,7"});
     ASSERT_TRUE(line.error.isEmpty()) << line.error.toStdString();
     int status = -1;
-    const std::string message = ErrorOutputOf([&](std::FILE* err) { return WriteWorksheetFile(line, err); }, status);
+    const std::string message = ErrorOutputOf([&](std::FILE* err) { return WriteDocumentFile(line, err); }, status);
     EXPECT_EQ(status, c.code) << message;
     EXPECT_NE(message.find(c.words), std::string::npos) << message;
     if (c.code == 0) {
@@ -211,7 +211,7 @@ TEST(WorksheetOutputTest, BadSourcesLeaveNoGraphFile)
     InFolder here;
     const CommandLine line = WorksheetLine("w.pdf", {"--random", "5,30,1", "--sources", "9"});
     int status = -1;
-    const std::string message = ErrorOutputOf([&](std::FILE* err) { return WriteWorksheetFile(line, err); }, status);
+    const std::string message = ErrorOutputOf([&](std::FILE* err) { return WriteDocumentFile(line, err); }, status);
     EXPECT_EQ(status, 64);
     EXPECT_NE(message.find("«9»"), std::string::npos) << message;
     EXPECT_TRUE(here.folder.names().empty());

@@ -1,5 +1,7 @@
 #include "ExportCommands.h"
 
+#include "AnimationGif.h"
+#include "AutoRun.h"
 #include "DocumentCommands.h"
 #include "FormWording.h"
 #include "Language.h"
@@ -11,6 +13,7 @@
 #include "PredictionSession.h"
 #include "PromptWording.h"
 #include "Protocol.h"
+#include "SlidesPdf.h"
 #include "ViewOptions.h"
 #include "WorkProgress.h"
 #include "WorksheetPdf.h"
@@ -19,10 +22,11 @@
 #include <QGuiApplication>
 
 ExportCommands::ExportCommands(const Lesson& lesson, const PredictionSession& prediction, const ViewOptions& options,
-                               DocumentCommands& documents, qreal devicePixelRatio)
+                               const AutoRun& autoRun, DocumentCommands& documents, qreal devicePixelRatio)
     : lesson_(lesson)
     , prediction_(prediction)
     , options_(options)
+    , autoRun_(autoRun)
     , documents_(documents)
     , devicePixelRatio_(devicePixelRatio)
 {
@@ -81,6 +85,28 @@ void ExportCommands::saveWorksheet()
                                      };
                                  });
                          });
+}
+
+void ExportCommands::saveSlides()
+{
+    documents_.saveFileMadeAside(PromptWording::defaultSlidesName(), PromptWording::worksheetFilter(),
+                                 QStringLiteral("pdf"), PromptWording::slidesProgress(), [this](const SaveTarget&) {
+                                     return [history = lesson_.history(),
+                                             name = FormWording::graphTitle(lesson_.title())](WorkProgress& progress) {
+                                         return SlidesPdf::write({history, name, 1, 0, &progress});
+                                     };
+                                 });
+}
+
+void ExportCommands::saveAnimation()
+{
+    documents_.saveFileMadeAside(PromptWording::defaultAnimationName(), PromptWording::animationFilter(),
+                                 QStringLiteral("gif"), PromptWording::animationProgress(), [this](const SaveTarget&) {
+                                     return [history = lesson_.history(), delay = autoRun_.interval(),
+                                             zoom = options_.shownZoom()](WorkProgress& progress) {
+                                         return AnimationGif::write({history, 1, 0, delay, zoom, &progress});
+                                     };
+                                 });
 }
 
 void ExportCommands::saveProtocol()

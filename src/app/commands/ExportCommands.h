@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+class AutoRun;
 class DocumentCommands;
 class Lesson;
 class PredictionSession;
@@ -13,7 +14,7 @@ class ViewOptions;
 class ExportCommands {
 public:
     ExportCommands(const Lesson& lesson, const PredictionSession& prediction, const ViewOptions& options,
-                   DocumentCommands& documents, qreal devicePixelRatio);
+                   const AutoRun& autoRun, DocumentCommands& documents, qreal devicePixelRatio);
 
     void savePicture(bool withStrip);
     void copyPicture();
@@ -22,6 +23,10 @@ public:
     void saveProtocol();
     // Asks for the source and the file, and writes the worksheet of the graph.
     void saveWorksheet();
+    // Asks for the file, and writes the whole run as slides (PDF), or as an
+    // animation (GIF) at the zoom shown, a step for Авто's interval.
+    void saveSlides();
+    void saveAnimation();
 
     // Puts the link of the lesson's moment (graph, step, language) on the
     // clipboard and returns it.
@@ -36,6 +41,7 @@ private:
     const Lesson& lesson_;
     const PredictionSession& prediction_;
     const ViewOptions& options_;
+    const AutoRun& autoRun_;
     DocumentCommands& documents_;
     qreal devicePixelRatio_;
 };

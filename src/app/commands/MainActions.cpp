@@ -1,5 +1,6 @@
 #include "MainActions.h"
 
+#include "AnimationGif.h"
 #include "CommandRunner.h"
 #include "CommandState.h"
 #include "DocumentCommands.h"
@@ -48,6 +49,9 @@ void MainActions::createFileMenu(QMenuBar& menuBar)
     savePictureWithQueue = add(fileMenu, {}, [&exports] { exports.savePicture(true); });
     saveProtocol = add(fileMenu, {}, [&exports] { exports.saveProtocol(); });
     saveWorksheet = add(fileMenu, {}, [&exports] { exports.saveWorksheet(); });
+    saveSlides = add(fileMenu, {}, [&exports] { exports.saveSlides(); });
+    saveAnimation = add(fileMenu, {}, [&exports] { exports.saveAnimation(); });
+    saveAnimation->setVisible(AnimationAvailable());
     lessonLink = add(fileMenu, {}, commands_.window.copyLessonLink);
     lessonLink->setVisible(Page::InBrowser());
     fileMenu->addSeparator();
@@ -148,6 +152,8 @@ void MainActions::retranslate()
     savePictureWithQueue->setText(tr("Сохранить рисунок с &очередью…"));
     saveProtocol->setText(tr("Сохранить п&ротокол…"));
     saveWorksheet->setText(tr("Рабочий &лист (PDF)…"));
+    saveSlides->setText(tr("Слайды (PDF)…"));
+    saveAnimation->setText(tr("Анимация (GIF)…"));
     lessonLink->setText(tr("Ссылка на &урок"));
     exit->setText(tr("В&ыход"));
 
@@ -233,6 +239,9 @@ void MainActions::render(const CommandState& state, bool timerRunning)
     goToTraversal->setEnabled(state.goToTraversal);
     headLeaves->setEnabled(state.headLeaves);
     saveWorksheet->setEnabled(state.answerKey);
+    // The whole run: as a worksheet's key, it would answer every question.
+    saveSlides->setEnabled(state.answerKey);
+    saveAnimation->setEnabled(state.answerKey);
     showToggles();
 }
 

@@ -74,6 +74,8 @@ public:
     QAction* savePictureWithQueue;
     QAction* saveProtocol;
     QAction* saveWorksheet;
+    QAction* saveSlides;
+    QAction* saveAnimation; // hidden where the build writes no animations
     QAction* lessonLink; // only in a browser, where a link opens the program
     QAction* exit;
     QAction* newGraph;

@@ -24,7 +24,7 @@ struct CommandState {
     bool restart = false;
     bool graphCommands = false; // save, pictures, protocol, copy, edits of the graph
     bool headLeaves = false;    // an answer to the open question
-    bool answerKey = false;     // the worksheet, whose key answers every question
+    bool answerKey = false;     // the worksheet, slides and animation, which answer every question
 
     bool operator==(const CommandState&) const = default;
 };

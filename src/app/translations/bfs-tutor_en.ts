@@ -123,18 +123,6 @@
         <translation>1,3</translation>
     </message>
     <message>
-        <source>--random задаётся вместе с --protocol или --worksheet.</source>
-        <translation>--random is given together with --protocol or --worksheet.</translation>
-    </message>
-    <message>
-        <source>Не задан файл для --worksheet.</source>
-        <translation>No file given for --worksheet.</translation>
-    </message>
-    <message>
-        <source>--protocol и --worksheet задаются по отдельности.</source>
-        <translation>--protocol and --worksheet are given separately.</translation>
-    </message>
-    <message>
         <source>--sources задаётся вместе с --worksheet.</source>
         <translation>--sources is given together with --worksheet.</translation>
     </message>
@@ -143,12 +131,100 @@
         <translation>Extra operand “%1”: the graph is given by --random.</translation>
     </message>
     <message>
-        <source>Для --worksheet нужен файл графа (или --random).</source>
-        <translation>--worksheet needs a graph file (or --random).</translation>
-    </message>
-    <message>
         <source>В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.</source>
         <translation>--sources: invalid vertex “%1”: distinct numbers from 1 to %2 are needed.</translation>
+    </message>
+    <message>
+        <source>Записать обход графа из файла (или --random) слайдами: PDF, страница на шаг, без окна.</source>
+        <translation>Write the traversal of the graph in the file (or --random) as slides: a PDF, a page a step, without a window.</translation>
+    </message>
+    <message>
+        <source>слайды.pdf</source>
+        <translation>slides.pdf</translation>
+    </message>
+    <message>
+        <source>Записать обход графа из файла (или --random) анимацией GIF, кадр на шаг, без окна.</source>
+        <translation>Write the traversal of the graph in the file (or --random) as a GIF animation, a frame a step, without a window.</translation>
+    </message>
+    <message>
+        <source>обход.gif</source>
+        <translation>traversal.gif</translation>
+    </message>
+    <message>
+        <source>Для --slides и --gif: первый шаг (по умолчанию 1).</source>
+        <translation>For --slides and --gif: the first step (1 by default).</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>Для --slides и --gif: последний шаг (по умолчанию последний).</source>
+        <translation>For --slides and --gif: the last step (the run&apos;s last by default).</translation>
+    </message>
+    <message>
+        <source>Для --gif: сколько миллисекунд показывать каждый шаг (по умолчанию 1000).</source>
+        <translation>For --gif: how many milliseconds each step shows (1000 by default).</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Для --gif: масштаб в процентах, от 50 до 300 (по умолчанию 100).</source>
+        <translation>For --gif: the zoom in percent, from 50 to 300 (100 by default).</translation>
+    </message>
+    <message>
+        <source>проценты</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>--random задаётся вместе с --protocol, --worksheet, --slides или --gif.</source>
+        <translation>--random is given together with --protocol, --worksheet, --slides or --gif.</translation>
+    </message>
+    <message>
+        <source>--%1 ждёт целое число из цифр, а не «%2».</source>
+        <translation>--%1 takes a whole number in digits, not “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 задаются по отдельности.</source>
+        <translation>%1 are given one at a time.</translation>
+    </message>
+    <message>
+        <source>Не задан файл для %1.</source>
+        <translation>No file given for %1.</translation>
+    </message>
+    <message>
+        <source>--protocol и %1 задаются по отдельности.</source>
+        <translation>--protocol and %1 are given one at a time.</translation>
+    </message>
+    <message>
+        <source>--from и --to задаются вместе с --slides или --gif.</source>
+        <translation>--from and --to are given together with --slides or --gif.</translation>
+    </message>
+    <message>
+        <source>--delay и --zoom задаются вместе с --gif.</source>
+        <translation>--delay and --zoom are given together with --gif.</translation>
+    </message>
+    <message>
+        <source>Для %1 нужен файл графа (или --random).</source>
+        <translation>%1 needs a graph file (or --random).</translation>
+    </message>
+    <message>
+        <source>В --from неверен шаг «%1»: в обходе шаги от 1 до %2.</source>
+        <translation>--from: invalid step “%1”: the run has steps 1 to %2.</translation>
+    </message>
+    <message>
+        <source>В --to неверен шаг «%1»: нужно от %2 до %3.</source>
+        <translation>--to: invalid step “%1”: it must be from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>В --delay неверно время «%1»: нужно от 20 до 10000 мс.</source>
+        <translation>--delay: invalid time “%1”: it must be from 20 to 10000 ms.</translation>
+    </message>
+    <message>
+        <source>В --zoom неверен масштаб «%1»: нужно от 50 до 300 %.</source>
+        <translation>--zoom: invalid zoom “%1”: it must be from 50 to 300 %.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +598,14 @@ Graph diameter: %1</translation>
         <source>имя файла &quot;%1&quot; слишком длинное для этой файловой системы</source>
         <translation>the file name &quot;%1&quot; is too long for this file system</translation>
     </message>
+    <message>
+        <source>не удалось записать анимацию</source>
+        <translation>could not write the animation</translation>
+    </message>
+    <message>
+        <source>эта сборка программы не записывает анимации</source>
+        <translation>this build of the program does not write animations</translation>
+    </message>
 </context>
 <context>
     <name>LegendView</name>
@@ -787,6 +871,14 @@ Graph diameter: %1</translation>
         <source>Ссылка на &amp;урок</source>
         <translation>Lesson &amp;link</translation>
     </message>
+    <message>
+        <source>Слайды (PDF)…</source>
+        <translation>Slides (PDF)…</translation>
+    </message>
+    <message>
+        <source>Анимация (GIF)…</source>
+        <translation>Animation (GIF)…</translation>
+    </message>
 </context>
 <context>
     <name>PromptWording</name>
@@ -931,6 +1023,26 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Рабочий лист пишется…</source>
         <translation>Writing the worksheet…</translation>
+    </message>
+    <message>
+        <source>слайды.pdf</source>
+        <translation>slides.pdf</translation>
+    </message>
+    <message>
+        <source>Слайды пишутся…</source>
+        <translation>Writing the slides…</translation>
+    </message>
+    <message>
+        <source>обход.gif</source>
+        <translation>traversal.gif</translation>
+    </message>
+    <message>
+        <source>Анимация GIF (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>Анимация пишется…</source>
+        <translation>Writing the animation…</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1529,17 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Показать шаг (S)</source>
         <translation>Show the step (S)</translation>
+    </message>
+</context>
+<context>
+    <name>SlidesPdf</name>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Обход в ширину — слайды: %1</source>
+        <translation>Breadth-first search — slides: %1</translation>
     </message>
 </context>
 <context>

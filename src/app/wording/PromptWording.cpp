@@ -175,3 +175,28 @@ QString PromptWording::worksheetProgress()
 {
     return tr("Рабочий лист пишется…");
 }
+
+QString PromptWording::defaultSlidesName()
+{
+    return tr("слайды.pdf");
+}
+
+QString PromptWording::slidesProgress()
+{
+    return tr("Слайды пишутся…");
+}
+
+QString PromptWording::defaultAnimationName()
+{
+    return tr("обход.gif");
+}
+
+QString PromptWording::animationFilter()
+{
+    return tr("Анимация GIF (*.gif)");
+}
+
+QString PromptWording::animationProgress()
+{
+    return tr("Анимация пишется…");
+}

@@ -39,6 +39,11 @@ public:
     static QString worksheetFilter();
     static QString defaultWorksheetName();
     static QString worksheetProgress();
+    static QString defaultSlidesName();
+    static QString slidesProgress();
+    static QString defaultAnimationName();
+    static QString animationFilter();
+    static QString animationProgress();
     // In a browser a save is a download.
     // The save dialog's label while the name is longer than the file system takes.
     static QString nameTooLong(int longest);
