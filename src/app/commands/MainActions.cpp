@@ -152,8 +152,8 @@ void MainActions::retranslate()
     savePictureWithQueue->setText(tr("Сохранить рисунок с &очередью…"));
     saveProtocol->setText(tr("Сохранить п&ротокол…"));
     saveWorksheet->setText(tr("Рабочий &лист (PDF)…"));
-    saveSlides->setText(tr("Слайды (PDF)…"));
-    saveAnimation->setText(tr("Анимация (GIF)…"));
+    saveSlides->setText(tr("Сла&йды (PDF)…"));
+    saveAnimation->setText(tr("&Анимация (GIF)…"));
     lessonLink->setText(tr("Ссылка на &урок"));
     exit->setText(tr("В&ыход"));
 

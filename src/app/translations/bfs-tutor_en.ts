@@ -872,12 +872,12 @@ Graph diameter: %1</translation>
         <translation>Lesson &amp;link</translation>
     </message>
     <message>
-        <source>Слайды (PDF)…</source>
-        <translation>Slides (PDF)…</translation>
+        <source>Сла&amp;йды (PDF)…</source>
+        <translation>Sli&amp;des (PDF)…</translation>
     </message>
     <message>
-        <source>Анимация (GIF)…</source>
-        <translation>Animation (GIF)…</translation>
+        <source>&amp;Анимация (GIF)…</source>
+        <translation>&amp;Animation (GIF)…</translation>
     </message>
 </context>
 <context>
