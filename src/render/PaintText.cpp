@@ -16,15 +16,26 @@ QFont NumberFont()
     return font;
 }
 
-void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level)
+namespace {
+
+// Fills the number's background with the level's colour and returns where
+// its text starts (the baseline's left end).
+QPoint NumberOrigin(QPainter& painter, const QString& text, QPoint centre, int level)
 {
-    const QString text = QString::number(vertex);
     const QFontMetrics metrics = painter.fontMetrics();
     const int w = metrics.horizontalAdvance(text);
     const int h = metrics.height();
     const QRect box(centre.x() - w / 2, centre.y() - h / 2, w, h);
     painter.fillRect(box, LevelColor(level));
-    const QPoint origin(box.left(), box.top() + metrics.ascent());
+    return QPoint(box.left(), box.top() + metrics.ascent());
+}
+
+} // namespace
+
+void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level)
+{
+    const QString text = QString::number(vertex);
+    const QPoint origin = NumberOrigin(painter, text, centre, level);
     // A one-pixel outline all round the glyphs, then the glyphs themselves.
     painter.setPen(NumberOutlineColor(level));
     for (int dx = -1; dx <= 1; ++dx)
@@ -38,12 +49,7 @@ void PaintNumberDirectly(QPainter& painter, int vertex, QPoint centre, int level
 void PaintNumberVector(QPainter& painter, int vertex, QPoint centre, int level)
 {
     const QString text = QString::number(vertex);
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int w = metrics.horizontalAdvance(text);
-    const int h = metrics.height();
-    const QRect box(centre.x() - w / 2, centre.y() - h / 2, w, h);
-    painter.fillRect(box, LevelColor(level));
-    const QPoint origin(box.left(), box.top() + metrics.ascent());
+    const QPoint origin = NumberOrigin(painter, text, centre, level);
     // The outline as one stroked shape under the glyphs, which stay text.
     QPainterPath glyphs;
     glyphs.addText(origin, painter.font(), text);

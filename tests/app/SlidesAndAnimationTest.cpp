@@ -5,6 +5,7 @@
 #include "FilePaths.h"
 #include "GraphFile.h"
 #include "MomentImage.h"
+#include "ProgramRun.h"
 #include "StepHistory.h"
 #include "StepWording.h"
 
@@ -22,20 +23,6 @@
 #endif
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QString errorOutput;
-};
-
-ProgramRun RunProgram(const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(BFS_TUTOR_PATH), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-}
 
 StepHistory WholeRun(const QString& file)
 {

@@ -4,6 +4,7 @@
 
 #include "FilePaths.h"
 #include "GraphFile.h"
+#include "ProgramRun.h"
 #include "Worksheet.h"
 
 #include <QDir>
@@ -16,20 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    QString errorOutput;
-};
-
-ProgramRun RunProgram(const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(BFS_TUTOR_PATH), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The text of the PDF, laid out as on the page; empty without pdftotext.
 QString PdfText(const QString& pdf)

@@ -1,8 +1,8 @@
 #include "AnimationGif.h"
 
+#include "DocumentParts.h"
 #include "IoError.h"
 #include "MomentImage.h"
-#include "StepHistory.h"
 #include "WorkProgress.h"
 
 #include <QHash>
@@ -240,22 +240,16 @@ private:
 
 QByteArray AnimationGif::write(const AnimationRequest& request)
 {
-    StepHistory run = request.history;
-    run.goTo(run.totalSteps());
-    const int last = run.totalSteps();
-    const int from = std::clamp(request.from, 1, std::max(1, last));
-    const int to = request.to == 0 ? last : std::min(std::max(request.to, from), last);
-    if (request.progress)
-        request.progress->total = std::max(1, to - from + 1);
+    StepsToShow steps = RunSteps(request.history, request.from, request.to, request.progress);
     // A GIF counts in hundredths of a second.
     const int delay = std::max(1, (request.delayMs + 5) / 10);
 
     QByteArray gif;
     GifWriter writer(gif);
     QImage shown;
-    for (int step = from; step <= to; ++step) {
-        run.goTo(step);
-        QImage frame = MomentImage(run, PictureMarks{}, true, request.zoom);
+    for (int step = steps.from; step <= steps.to; ++step) {
+        steps.run.goTo(step);
+        QImage frame = MomentImage(steps.run, PictureMarks{}, true, request.zoom);
         frame.setDevicePixelRatio(1);
         if (shown.isNull()) {
             writer.start(frame.size());

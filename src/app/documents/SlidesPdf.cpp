@@ -1,5 +1,6 @@
 #include "SlidesPdf.h"
 
+#include "DocumentParts.h"
 #include "FormGeometry.h"
 #include "GraphPicture.h"
 #include "QueueStrip.h"
@@ -7,10 +8,7 @@
 #include "StepWording.h"
 #include "WorkProgress.h"
 
-#include <QBuffer>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -79,32 +77,20 @@ void DrawSlide(QPainter& painter, QRect page, const SlidesRequest& request, cons
 
 QByteArray SlidesPdf::write(const SlidesRequest& request)
 {
-    StepHistory run = request.history;
-    run.goTo(run.totalSteps());
-    const int last = run.totalSteps();
-    const int from = std::clamp(request.from, 1, std::max(1, last));
-    const int to = request.to == 0 ? last : std::min(std::max(request.to, from), last);
-    if (request.progress)
-        request.progress->total = std::max(1, to - from + 1);
-
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-    writer.setTitle(tr("Обход в ширину — слайды: %1").arg(request.graphName));
-    writer.setCreator(QStringLiteral("bfs-tutor " BFS_TUTOR_VERSION));
+    const StepsToShow steps = RunSteps(request.history, request.from, request.to, request.progress);
+    const StepHistory& run = steps.run;
+    PdfBytes pdf(QPageLayout::Landscape, tr("Обход в ширину — слайды: %1").arg(request.graphName));
+    QPdfWriter& writer = pdf.writer();
     QPainter painter(&writer);
     const QRect page = painter.viewport().adjusted(Margin, Margin, -Margin, -Margin);
-    for (int step = from; step <= to; ++step) {
-        if (step > from)
+    for (int step = steps.from; step <= steps.to; ++step) {
+        if (step > steps.from)
             writer.newPage();
         const GraphState state = run.stateAt(step);
-        DrawSlide(painter, page, request, state, StepWording::sentence(run.outcomeAt(step), state), step, last);
+        DrawSlide(painter, page, request, state, StepWording::sentence(run.outcomeAt(step), state), step, run.totalSteps());
         if (request.progress && !request.progress->advance())
             throw WorkCancelled{};
     }
     painter.end();
-    return pdf;
+    return pdf.bytes();
 }

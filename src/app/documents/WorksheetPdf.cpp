@@ -1,5 +1,6 @@
 #include "WorksheetPdf.h"
 
+#include "DocumentParts.h"
 #include "FormGeometry.h"
 #include "GraphPicture.h"
 #include "MomentPicture.h"
@@ -7,8 +8,6 @@
 #include "Worksheet.h"
 #include "WorkProgress.h"
 
-#include <QBuffer>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -257,14 +256,7 @@ QByteArray WorksheetPdf::write(const WorksheetRequest& request)
     const GraphState& graph = history.state();
     const WorksheetKey key = MakeWorksheetKey(history, request.sources);
 
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(tr("Обход в ширину — рабочий лист: %1").arg(request.graphName));
-    writer.setCreator(QStringLiteral("bfs-tutor " BFS_TUTOR_VERSION));
+    PdfBytes pdf(QPageLayout::Portrait, tr("Обход в ширину — рабочий лист: %1").arg(request.graphName));
     const QString numbered = request.randomGraph
                                  ? tr(" (случайный граф № %1: %n вершин, плотность %2 %)", nullptr,
                                       request.randomGraph->VertexCount)
@@ -273,7 +265,7 @@ QByteArray WorksheetPdf::write(const WorksheetRequest& request)
                                  : QString();
     if (request.progress)
         request.progress->total = 2 + 2 * int(request.sources.size());
-    Pages pages(writer,
+    Pages pages(pdf.writer(),
                 tr("bfs-tutor %1 · %2%3 · %4")
                     .arg(QStringLiteral(BFS_TUTOR_VERSION), request.graphName, numbered,
                          QLocale().toString(request.date, QLocale::ShortFormat)),
@@ -308,5 +300,5 @@ QByteArray WorksheetPdf::write(const WorksheetRequest& request)
         DrawTraversalTables(pages, graph.VertexCount, traversal, true);
     }
     pages.painter().end();
-    return pdf;
+    return pdf.bytes();
 }
