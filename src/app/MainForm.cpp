@@ -4,7 +4,6 @@
 #include "CommandRunner.h"
 #include "CommandState.h"
 #include "DocumentCommands.h"
-#include "EditWording.h"
 #include "ExplanationPanel.h"
 #include "ExportCommands.h"
 #include "FormFrame.h"
@@ -28,6 +27,7 @@
 #include "StatusLine.h"
 #include "StepWording.h"
 #include "ViewOptions.h"
+#include "WindowNotices.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
@@ -45,12 +45,6 @@
 #include <QTimer>
 
 #include <chrono>
-
-namespace {
-
-constexpr int NoticeMilliseconds = 5000;
-
-} // namespace
 
 TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     : QMainWindow(parent)
@@ -74,6 +68,7 @@ TfrmMain::TfrmMain(Prompts& prompts, QWidget* parent)
     statusLine_ = new StatusLine(*lesson_, *prediction_, this);
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setSizeGripEnabled(false);
+    notices_ = new WindowNotices(*statusBar(), *lesson_, *options_, this);
     zoom_ = new WindowZoom(*this, *form_, *panel_, *options_);
     createCommands(prompts);
     connectViews();
@@ -115,7 +110,7 @@ void TfrmMain::createCommands(Prompts& prompts)
         .showHelp = [this] { showHelp(); },
         .about = [this] { btnHelpClick(); },
         .exit = [this] { btnExitClick(); },
-        .copyLessonLink = [this] { statusBar()->showMessage(LinkWording::copied(exports_->copyLessonLink())); },
+        .copyLessonLink = [this] { notices_->sayUntilNext(LinkWording::copied(exports_->copyLessonLink())); },
         .setLanguage = [this](const QString& code) { setLanguage(code); },
         .selectedText = [this] { return panel_->selectedText(); },
     };
@@ -144,7 +139,7 @@ void TfrmMain::connectViews()
     connect(form_, &FormView::pictureClicked, this, &TfrmMain::clickPicture);
     connect(panel_, &ExplanationPanel::vertexClicked, this, &TfrmMain::clickPicture);
     connect(panel_, &ExplanationPanel::treeEdgeClicked, this, [this](int u, int v) {
-        statusBar()->showMessage(StepWording::treeEdge(lesson_->graph(), {u, v}), NoticeMilliseconds);
+        notices_->say(StepWording::treeEdge(lesson_->graph(), {u, v}));
     });
     connect(panel_, &ExplanationPanel::moveEdgeRequested, this,
             [this](int index, int delta) { runner_->run([=, this] { editor_->moveEdge(index, delta); }); });
@@ -158,21 +153,11 @@ void TfrmMain::connectViews()
             [this] { runner_->run([this] { prediction_->answerHeadLeaves(); }); });
     connect(box->btnTryAgain, &QPushButton::clicked, this, [this] { runner_->run([this] { prediction_->tryAgain(); }); });
     connect(box->btnShowStep, &QPushButton::clicked, this, [this] { runner_->run([this] { prediction_->showStep(); }); });
-    connect(editor_, &GraphEditor::notice, this,
-            [this](const EditNotice& notice) { statusBar()->showMessage(EditWording::text(notice), NoticeMilliseconds); });
-    // A hint about edge mode goes when the mode ends, however it ends.
-    connect(options_, &ViewOptions::changed, this, [this] {
-        if (!options_->edgeMode()
-            && statusBar()->currentMessage() == EditWording::text({EditNotice::Kind::EdgeModeOn}))
-            statusBar()->clearMessage();
-    });
+    connect(editor_, &GraphEditor::notice, notices_, &WindowNotices::sayEdit);
 
     // Whatever changes, the commands and the panel follow.
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::render);
     connect(lesson_, &Lesson::moved, this, &TfrmMain::render);
-    connect(statusBar(), &QStatusBar::messageChanged, this, [](const QString& text) { Page::Announce(text); });
-    // A word about the moment (a path, or why there is none) goes with it.
-    connect(lesson_, &Lesson::moved, statusBar(), &QStatusBar::clearMessage);
     connect(lesson_, &Lesson::modifiedChanged, this, &QWidget::setWindowModified);
     connect(lesson_, &Lesson::titleChanged, this, &TfrmMain::showTitle);
     connect(lesson_, &Lesson::graphReplaced, this, &TfrmMain::showTitle);
@@ -180,7 +165,7 @@ void TfrmMain::connectViews()
     connect(options_, &ViewOptions::changed, this, &TfrmMain::render);
     connect(options_, &ViewOptions::changed, zoom_, &WindowZoom::apply);
     connect(zoom_, &WindowZoom::capped, this,
-            [this](qreal shown) { statusBar()->showMessage(FormWording::zoomCapped(qRound(shown * 100)), NoticeMilliseconds); });
+            [this](qreal shown) { notices_->say(FormWording::zoomCapped(qRound(shown * 100))); });
     connect(autoRun_, &AutoRun::runningChanged, this, &TfrmMain::render);
 
     // Exit is the window's cancel button: Escape anywhere presses it, except
@@ -320,7 +305,7 @@ void TfrmMain::btnExitClick()
 {
     // A page cannot close its own tab.
     if (Page::InBrowser()) {
-        statusBar()->showMessage(FormWording::closeTheTab(), NoticeMilliseconds);
+        notices_->say(FormWording::closeTheTab());
         return;
     }
     // At once, unless there are unsaved edits and the student calls it off.
@@ -371,10 +356,9 @@ void TfrmMain::clickPicture(int vertex)
         else if (prediction_->questionOpen())
             prediction_->answerVertex(vertex);
         else if (!navigation_->showPathTo(vertex))
-            statusBar()->showMessage(vertex == 0 || lesson_->graph().StartVertex == 0
-                                         ? StepWording::pathHint(lesson_->graph().StartVertex != 0)
-                                         : StepWording::shortestPath(lesson_->graph(), vertex),
-                                     NoticeMilliseconds);
+            notices_->say(vertex == 0 || lesson_->graph().StartVertex == 0
+                              ? StepWording::pathHint(lesson_->graph().StartVertex != 0)
+                              : StepWording::shortestPath(lesson_->graph(), vertex));
     });
 }
 
@@ -404,7 +388,7 @@ void TfrmMain::dropEvent(QDropEvent* event)
 {
     event->acceptProposedAction();
     if (Page::InBrowser()) {
-        statusBar()->showMessage(FormWording::dropInBrowser(), NoticeMilliseconds);
+        notices_->say(FormWording::dropInBrowser());
         return;
     }
     runner_->run([this, urls = event->mimeData()->urls()] { documents_->openDropped(urls); });

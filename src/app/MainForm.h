@@ -20,6 +20,7 @@ class PredictionSession;
 class Prompts;
 class StatusLine;
 class ViewOptions;
+class WindowNotices;
 class WindowZoom;
 
 // The one window. It creates the lesson, its views and its commands,
@@ -104,4 +105,5 @@ private:
     GraphEditor* editor_;
     MainActions* actions_;
     WindowZoom* zoom_;
+    WindowNotices* notices_;
 };
