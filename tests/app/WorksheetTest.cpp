@@ -73,7 +73,8 @@ TEST_P(WorksheetFileTest, HoldsEveryCellOfTheKeyAndRendersEveryPage)
         QStringList neighbours;
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[v][slot] > 0; ++slot)
             neighbours << QString::number(graph.Adjacency[v][slot]);
-        const QString list = QStringLiteral("%1: %2").arg(v).arg(neighbours.join(QStringLiteral(", ")));
+        const QString list = QStringLiteral("%1: %2").arg(v).arg(neighbours.isEmpty() ? QStringLiteral("нет соседей")
+                                                                                    : neighbours.join(QStringLiteral(", ")));
         EXPECT_TRUE(flowing.contains(list)) << list.toStdString();
     }
     StepHistory history;

@@ -223,7 +223,9 @@ void DrawGraphPage(Pages& pages, const WorksheetRequest& request)
         std::vector<int> neighbours;
         for (int slot = 0; slot < AdjacencySlots && graph.Adjacency[v][slot] > 0; ++slot)
             neighbours.push_back(graph.Adjacency[v][slot]);
-        lists << QStringLiteral("%1: %2").arg(v).arg(Numbers(neighbours, QStringLiteral(", ")));
+        // Worded as the panel words it: an isolated vertex's list says so.
+        lists << QStringLiteral("%1: %2").arg(v).arg(neighbours.empty() ? StepWording::tr("нет соседей")
+                                                                        : Numbers(neighbours, QStringLiteral(", ")));
     }
     QPainter& painter = pages.painter();
     QFont font = painter.font();
