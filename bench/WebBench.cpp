@@ -39,6 +39,7 @@ public:
     void askRandomGraph(QWidget*, const RandomGraphFields&, const std::function<void(const RandomGraphFields&)>&) override
     {
     }
+    void askClassSet(QWidget*, const ClassSetFields&, const std::function<void(const ClassSetFields&)>&) override {}
     void askToSaveChanges(QWidget*, const std::function<void(SaveChoice)>&) override {}
     void confirmLoseScore(QWidget*, const QString&, const std::function<void()>& agreed) override { answer(agreed); }
     std::unique_ptr<ProgressBox> showProgress(QWidget*, const QString&, const std::function<void()>&) override

@@ -58,6 +58,7 @@ public:
     void askRandomGraph(QWidget*, const RandomGraphFields&, const std::function<void(const RandomGraphFields&)>&) override
     {
     }
+    void askClassSet(QWidget*, const ClassSetFields&, const std::function<void(const ClassSetFields&)>&) override {}
     void askToSaveChanges(QWidget*, const std::function<void(SaveChoice)>& answered) override
     {
         answer([&] { answered(SaveChoice::Discard); });

@@ -85,9 +85,15 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
                                        tr("Записать рабочий лист (PDF, A4) с ключом ответов для графа из файла "
                                           "(или --random), без окна."),
                                        tr("лист.pdf"));
+    const QCommandLineOption worksheetSet(QStringLiteral("worksheet-set"),
+                                          tr("Записать в новую папку рабочие листы для класса: по листу на каждый "
+                                             "случайный граф с номерами от первого до последнего (графы задаются "
+                                             "после папки: n,d,первый..последний) и ключ ответов для учителя, без "
+                                             "окна."),
+                                          tr("папка"));
     const QCommandLineOption sources(QStringLiteral("sources"),
-                                     tr("Для --worksheet: вершины, из которых делать обход, через запятую "
-                                        "(по умолчанию 1)."),
+                                     tr("Для --worksheet и --worksheet-set: вершины, из которых делать обход, через "
+                                        "запятую (по умолчанию 1)."),
                                      tr("1,3"));
     const QCommandLineOption slides(QStringLiteral("slides"),
                                     tr("Записать обход графа из файла (или --random) слайдами: PDF, страница на "
@@ -108,6 +114,7 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
                                   tr("Для --gif: масштаб в процентах, от 50 до 300 (по умолчанию 100)."), tr("проценты"));
     parser.addOption(protocol);
     parser.addOption(worksheet);
+    parser.addOption(worksheetSet);
     parser.addOption(sources);
     parser.addOption(slides);
     parser.addOption(gif);
@@ -130,6 +137,7 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     line.protocolFile = random ? QString() : parser.value(protocol);
     const std::pair<const QCommandLineOption*, CommandLine::Document> documents[] = {
         {&worksheet, CommandLine::Document::Worksheet},
+        {&worksheetSet, CommandLine::Document::WorksheetSet},
         {&slides, CommandLine::Document::Slides},
         {&gif, CommandLine::Document::Animation}};
     QStringList documentOptions;
@@ -144,7 +152,11 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     const bool documentAsked = documentOption != nullptr;
     const QString asked = documentOption ? QStringLiteral("--") + documentOption->names().first() : QString();
     line.sources = parser.isSet(sources) ? parser.value(sources) : QStringLiteral("1");
-    if (random) {
+    const bool classSet = line.document == CommandLine::Document::WorksheetSet;
+    if (random && classSet) {
+        line.error = tr("--worksheet-set и --random задаются по отдельности: графы набора задаются после папки "
+                        "(например, 10,30,1..30).");
+    } else if (random) {
         line.randomGraph = randomGraph(parser.value(randomOption), line.error);
         if (line.error.isEmpty() && !line.protocol && !documentAsked)
             line.error = tr("--random задаётся вместе с --protocol, --worksheet, --slides или --gif.");
@@ -166,8 +178,9 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
         line.error = tr("Не задан файл для %1.").arg(asked);
     else if (line.error.isEmpty() && documentAsked && line.protocol)
         line.error = tr("--protocol и %1 задаются по отдельности.").arg(asked);
-    else if (line.error.isEmpty() && parser.isSet(sources) && line.document != CommandLine::Document::Worksheet)
-        line.error = tr("--sources задаётся вместе с --worksheet.");
+    else if (line.error.isEmpty() && parser.isSet(sources) && line.document != CommandLine::Document::Worksheet
+             && !classSet)
+        line.error = tr("--sources задаётся вместе с --worksheet или --worksheet-set.");
     else if (line.error.isEmpty() && (parser.isSet(from) || parser.isSet(to))
              && line.document != CommandLine::Document::Slides && line.document != CommandLine::Document::Animation)
         line.error = tr("--from и --to задаются вместе с --slides или --gif.");
@@ -186,6 +199,13 @@ CommandLine CommandLineWords::parse(const QStringList& arguments, const QList<QB
     if (line.protocol && !files.isEmpty())
         line.error = tr("Лишний операнд «%1»: с --protocol файл графа задаётся только после --protocol.")
                          .arg(files.first());
+    else if (classSet && files.size() != 1)
+        line.error = files.isEmpty() ? tr("Для --worksheet-set после папки нужны графы: вершины, плотность, "
+                                          "первый..последний номер (например, 10,30,1..30).")
+                                     : tr("Лишний операнд «%1»: после папки задаются только графы набора.")
+                                           .arg(files[1]);
+    else if (classSet)
+        line.classSet = ClassSet::graphsFromText(files.first(), line.error);
     else if (documentAsked && random && !files.isEmpty())
         line.error = tr("Лишний операнд «%1»: граф задан в --random.").arg(files.first());
     else if (documentAsked && !random && files.isEmpty())

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ClassSet.h"
 #include "RandomGraph.h"
 
 #include <optional>
@@ -18,6 +19,10 @@
 //   bfs-tutor --worksheet OUT.pdf FILE [--sources 1,3]
 //   bfs-tutor --worksheet OUT.pdf --random N,D,NUMBER [--sources 1,3]
 //                               a worksheet with its answer key, no window
+//   bfs-tutor --worksheet-set FOLDER N,D,FIRST..LAST [--sources 1,3]
+//                               a worksheet per numbered random graph, and
+//                               the answer keys in one booklet, into a new
+//                               folder
 //   bfs-tutor --slides OUT.pdf FILE [--from S] [--to T]
 //                               the run as slides, a page a step
 //   bfs-tutor --gif OUT.gif FILE [--from S] [--to T] [--delay MS] [--zoom P]
@@ -30,10 +35,11 @@ struct CommandLine {
     std::optional<RandomGraphId> randomGraph;
     bool protocol = false; // the protocol is asked for, of a file or a random graph
     // A document written without a window, and where it goes.
-    enum class Document { None, Worksheet, Slides, Animation };
+    enum class Document { None, Worksheet, WorksheetSet, Slides, Animation };
     Document document = Document::None;
-    QString documentFile;
+    QString documentFile; // or folder, for a class set
     QByteArray documentFileBytes; // the same, byte for byte
+    std::optional<ClassSetGraphs> classSet;
     QString sources;       // --sources as given; checked against the graph
     // --from and --to (steps), --delay (ms) and --zoom (%) in decimal
     // digits, or empty when not given; the steps are checked against the run.

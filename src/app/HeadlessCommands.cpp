@@ -2,6 +2,8 @@
 
 #include "AnimationGif.h"
 #include "AtomicSave.h"
+#include "ClassSet.h"
+#include "DocumentParts.h"
 #include "CommandLine.h"
 #include "ErrorWording.h"
 #include "FilePaths.h"
@@ -34,24 +36,6 @@ int Report(const IoError& error, std::FILE* err)
 {
     std::fprintf(err, "%s.\n", qUtf8Printable(ErrorWording::text(error)));
     return error.code();
-}
-
-// A graph as the loader reads it, from a file or from a numbered graph's
-// text, ready for a run.
-StepHistory RunOf(const GraphText& text)
-{
-    GraphState graph;
-    ApplyGraph(graph, text);
-    BuildAdjacency(graph);
-    StepHistory history;
-    history.reset(graph);
-    return history;
-}
-
-GraphText NumberedGraph(const RandomGraphId& id)
-{
-    std::istringstream in(NumberedGraphText(id));
-    return ReadGraphText(in);
 }
 
 // A randomK.txt written by a command, taken back unless the command
@@ -162,24 +146,45 @@ QString CheckSteps(const CommandLine& line, const StepHistory& history, int& fro
     return {};
 }
 
+// --sources for a graph of `vertexCount` vertices: empty when right, else why not.
+QString CheckSources(const CommandLine& line, int vertexCount, std::vector<int>& sources)
+{
+    std::string bad;
+    const auto checked = SourcesFromText(line.sources.toStdString(), vertexCount, bad);
+    if (!checked)
+        return CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
+            .arg(QString::fromStdString(bad))
+            .arg(vertexCount);
+    sources = *checked;
+    return {};
+}
+
 int WriteWorksheetFile(const CommandLine& line, std::FILE* err)
 {
     std::vector<int> sources;
     return WriteCheckedDocument(
         line, err,
-        [&](const StepHistory& history) {
-            std::string bad;
-            const auto checked = SourcesFromText(line.sources.toStdString(), history.state().VertexCount, bad);
-            if (!checked)
-                return CommandLineWords::tr("В --sources неверна вершина «%1»: нужны разные номера от 1 до %2.")
-                    .arg(QString::fromStdString(bad))
-                    .arg(history.state().VertexCount);
-            sources = *checked;
-            return QString();
-        },
+        [&](const StepHistory& history) { return CheckSources(line, history.state().VertexCount, sources); },
         [&](const StepHistory& history, const QString& name) {
             return WorksheetPdf::write({history, name, sources, line.randomGraph});
         });
+}
+
+int WriteClassSetFolder(const CommandLine& line, std::FILE* err)
+{
+    try {
+        std::vector<int> sources;
+        if (const QString wrong = CheckSources(line, line.classSet->vertexCount, sources); !wrong.isEmpty()) {
+            std::fprintf(err, "%s\n", qUtf8Printable(wrong));
+            return 64;
+        }
+        const std::filesystem::path folder = FilePathOfEncoded(line.documentFileBytes);
+        CheckCanSaveFolder(folder);
+        SaveOutputFolder(folder, ClassSet::make({*line.classSet, sources}));
+        return 0;
+    } catch (const IoError& error) {
+        return Report(error, err);
+    }
 }
 
 int WriteSlidesFile(const CommandLine& line, std::FILE* err)
@@ -218,6 +223,8 @@ int WriteDocumentFile(const CommandLine& line, std::FILE* err)
     switch (line.document) {
     case CommandLine::Document::Worksheet:
         return WriteWorksheetFile(line, err);
+    case CommandLine::Document::WorksheetSet:
+        return WriteClassSetFolder(line, err);
     case CommandLine::Document::Slides:
         return WriteSlidesFile(line, err);
     case CommandLine::Document::Animation:
@@ -235,6 +242,7 @@ int RunWithoutWindow(int argc, char* argv[], const QString& language)
     // Text on a document's pages needs fonts, and fonts a GUI application,
     // here one without a screen.
     const bool pages = CommandLineWords::asksFor(arguments, QStringLiteral("--worksheet"))
+                       || CommandLineWords::asksFor(arguments, QStringLiteral("--worksheet-set"))
                        || CommandLineWords::asksFor(arguments, QStringLiteral("--slides"))
                        || CommandLineWords::asksFor(arguments, QStringLiteral("--gif"));
     if (pages)

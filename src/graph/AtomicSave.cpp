@@ -162,3 +162,86 @@ void SaveAtomically(const fs::path& path, std::string_view bytes)
         throw SystemIoError(error, shown, FileAction::Create);
     }
 }
+
+namespace {
+
+// A new, empty folder beside `folder` that nobody else has.
+fs::path CreateFolderBeside(const fs::path& folder, const std::string& shown)
+{
+    for (int attempt = 0;; ++attempt) {
+        const fs::path temporary = FolderOf(folder) / (".bfs-tutor-saving-" + std::to_string(attempt));
+        std::error_code error;
+        if (fs::create_directory(temporary, error))
+            return temporary;
+        if (error && error != std::errc::file_exists)
+            throw SystemIoError(error.value(), shown, FileAction::Create);
+        if (attempt > 1000)
+            throw SystemIoError(EEXIST, shown, FileAction::Create);
+    }
+}
+
+// Gives the folder `temporary` the name `folder`, which is missing or an
+// empty folder; 0 or errno.
+int TakeFolderName(const fs::path& temporary, const fs::path& folder)
+{
+    std::error_code error;
+#ifdef _WIN32
+    // Windows renames onto no folder, not even an empty one.
+    if (fs::is_directory(folder, error))
+        fs::remove(folder, error);
+#endif
+    fs::rename(temporary, folder, error);
+    return error.value();
+}
+
+} // namespace
+
+void CheckCanSaveFolder(const fs::path& path)
+{
+    const std::string shown = ShownName(path);
+    const fs::path folder = Destination(path);
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (error == std::errc::filename_too_long)
+        throw SystemIoError(ENAMETOOLONG, shown, FileAction::Create);
+    if (fs::exists(status) && !fs::is_directory(status))
+        throw IoError(AccessDenied, QT_TRANSLATE_NOOP("IoError", "\"%1\" — это файл, а не папка"), {shown});
+    std::error_code unreadable;
+    const bool holdsFiles = fs::is_directory(status) && !fs::is_empty(folder, unreadable);
+    if (unreadable)
+        throw SystemIoError(unreadable.value(), shown, FileAction::Create);
+    if (holdsFiles)
+        throw IoError(AccessDenied,
+                      QT_TRANSLATE_NOOP("IoError", "папка \"%1\" не пуста: набор записывается в новую или пустую "
+                                                   "папку, чтобы не смешаться с другими файлами"),
+                      {shown});
+    SaveFacts facts;
+    facts.fileName = shown;
+    const fs::path parent = FolderOf(folder);
+    facts.folderExists = fs::is_directory(parent, error);
+    facts.folderWriteError = facts.folderExists ? WriteAccessError(parent) : 0;
+    if (const std::optional<IoError> cause = SaveFailure(facts))
+        throw *cause;
+}
+
+void SaveFolderAtomically(const fs::path& path, const std::vector<FolderFile>& files)
+{
+    CheckCanSaveFolder(path);
+    const std::string shown = ShownName(path);
+    const fs::path folder = Destination(path);
+    const fs::path temporary = CreateFolderBeside(folder, shown);
+    std::error_code ignored;
+    try {
+        for (const FolderFile& file : files)
+            SaveAtomically(temporary / file.name, file.bytes);
+    } catch (...) {
+        fs::remove_all(temporary, ignored);
+        throw;
+    }
+    if (const int error = TakeFolderName(temporary, folder)) {
+        fs::remove_all(temporary, ignored);
+        // The folder may have been filled since it was checked.
+        CheckCanSaveFolder(path);
+        throw SystemIoError(error, shown, FileAction::Create);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 // Writes a file whole or not at all: the bytes go to a new file beside it,
 // which then takes its name in one step, so the old file stays whole until
@@ -21,3 +22,20 @@ void SaveAtomically(const std::filesystem::path& path, std::string_view bytes);
 // first call this, so that a refused output costs no work and leaves
 // nothing behind.
 void CheckCanSave(const std::filesystem::path& path);
+
+// One file of a folder written whole: its name inside the folder and its
+// bytes.
+struct FolderFile {
+    std::filesystem::path name;
+    std::string_view bytes;
+};
+
+// Writes a new folder whole or not at all: the files go into a new folder
+// beside it, which then takes its name in one step. The folder may be a
+// missing name or an empty folder, never one that holds anything, nor
+// anything but a folder. Throws an IoError that says why it failed, and
+// leaves nothing behind.
+void SaveFolderAtomically(const std::filesystem::path& folder, const std::vector<FolderFile>& files);
+
+// Checks what SaveFolderAtomically would refuse, before anything is made.
+void CheckCanSaveFolder(const std::filesystem::path& folder);

@@ -5,6 +5,7 @@
 #include "FilePaths.h"
 #include "GraphFile.h"
 #include "MomentImage.h"
+#include "PdfText.h"
 #include "ProgramRun.h"
 #include "StepHistory.h"
 #include "StepWording.h"
@@ -33,11 +34,6 @@ StepHistory WholeRun(const QString& file)
     history.reset(graph);
     history.goTo(history.totalSteps());
     return history;
-}
-
-QString Flowing(QString text)
-{
-    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 struct RangeCase {
@@ -72,10 +68,7 @@ TEST_P(SlidesFileTest, APageForEachStepWithItsSentence)
 
     const StepHistory history = WholeRun(graphFile);
     const int last = c.to ? c.to : history.totalSteps();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList pages = PdfPages(pdf, false);
     ASSERT_EQ(pages.size(), last - c.from + 1);
     for (int step = c.from; step <= last; ++step) {
         const QString page = Flowing(pages[step - c.from]);

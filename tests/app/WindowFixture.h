@@ -53,6 +53,8 @@ public:
     int saveFilter = 0;                     // the filter "chosen" in every save dialog
     std::deque<RandomGraphFields> randomAnswers; // none left: the dialog is cancelled
     std::vector<RandomGraphFields> randomDialogs; // what each dialog started with
+    std::deque<ClassSetFields> classSetAnswers;   // none left: the dialog is cancelled
+    std::vector<ClassSetFields> classSetDialogs;  // what each dialog started with
     std::deque<SaveChoice> saveChoices;     // none left: Cancel
     int saveQuestions = 0;
     std::vector<Dialog> dialogs;
@@ -96,6 +98,17 @@ public:
             return;
         const RandomGraphFields fields = randomAnswers.front();
         randomAnswers.pop_front();
+        answer([&] { answered(fields); });
+    }
+
+    void askClassSet(QWidget*, const ClassSetFields& start,
+                     const std::function<void(const ClassSetFields&)>& answered) override
+    {
+        classSetDialogs.push_back(start);
+        if (classSetAnswers.empty())
+            return;
+        const ClassSetFields fields = classSetAnswers.front();
+        classSetAnswers.pop_front();
         answer([&] { answered(fields); });
     }
 

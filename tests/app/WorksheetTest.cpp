@@ -4,6 +4,7 @@
 
 #include "FilePaths.h"
 #include "GraphFile.h"
+#include "PdfText.h"
 #include "ProgramRun.h"
 #include "Worksheet.h"
 
@@ -17,16 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The text of the PDF, laid out as on the page; empty without pdftotext.
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 bool HasLine(const QStringList& lines, const QString& pattern)
 {

@@ -187,4 +187,86 @@ TEST(AtomicSaveTest, TheCheckAgreesWithTheSave)
     EXPECT_THROW(CheckCanSave(folder.path()), IoError);
 }
 
+struct FolderCase {
+    std::string name;
+    // Makes the target in the folder and returns its path.
+    std::function<fs::path(const TempFolder&)> make;
+    std::vector<std::string> files; // the names to write into it
+    int code = 0;                   // 0: saved; else the error's code
+    std::string words;              // what the message must say
+
+    friend void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SaveFolderTest : public testing::TestWithParam<FolderCase> {};
+
+// A set of files is written whole into a new or empty folder, or not at
+// all: a refused or failed save leaves the folder around it as it was.
+TEST_P(SaveFolderTest, WritesTheWholeFolderOrNothing)
+{
+    const FolderCase& c = GetParam();
+    TempFolder folder("folder");
+    const fs::path target = c.make(folder);
+    const std::set<std::string> namesBefore = folder.names();
+    std::vector<FolderFile> files;
+    for (const std::string& name : c.files)
+        files.push_back({name, name});
+    try {
+        SaveFolderAtomically(target, files);
+        ASSERT_EQ(c.code, 0) << "saved, though it had to be refused";
+        ASSERT_TRUE(fs::is_directory(target));
+        std::set<std::string> written;
+        for (const auto& entry : fs::directory_iterator(target)) {
+            written.insert(entry.path().filename().string());
+            EXPECT_EQ(ReadWholeFile(entry.path()), entry.path().filename().string());
+        }
+        EXPECT_EQ(written, std::set<std::string>(c.files.begin(), c.files.end()));
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), c.code) << error.what();
+        EXPECT_NE(std::string(error.what()).find(c.words), std::string::npos) << error.what();
+        EXPECT_EQ(folder.names(), namesBefore) << "something was made or taken away";
+    }
+    for (const std::string& name : folder.names())
+        EXPECT_EQ(name.find(".bfs-tutor-saving"), std::string::npos) << name << " was left behind";
+}
+
+const std::vector<std::string> TwoSheets = {"sheet-1.pdf", "sheet-2.pdf"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SaveFolderTest,
+    testing::Values(
+        FolderCase{"missing_name", [](const TempFolder& f) { return f.path() / "set"; }, TwoSheets, 0, ""},
+        FolderCase{"empty_folder",
+                   [](const TempFolder& f) {
+                       fs::create_directory(f.path() / "set");
+                       return f.path() / "set";
+                   },
+                   TwoSheets, 0, ""},
+        FolderCase{"folder_with_a_file",
+                   [](const TempFolder& f) {
+                       fs::create_directory(f.path() / "set");
+                       f.write(fs::path("set") / "marks.txt", "keep");
+                       return f.path() / "set";
+                   },
+                   TwoSheets, AccessDenied, "не пуста"},
+        FolderCase{"regular_file", [](const TempFolder& f) { return f.write("set", "keep"); }, TwoSheets, AccessDenied,
+                   "это файл, а не папка"},
+        FolderCase{"missing_parent", [](const TempFolder& f) { return f.path() / "gone" / "set"; }, TwoSheets,
+                   PathNotFound, "не найдена"},
+        // The second file cannot be made: the first, already written, goes too.
+        FolderCase{"a_file_fails_half_way", [](const TempFolder& f) { return f.path() / "set"; },
+                   {"sheet-1.pdf", std::string(256, 'a')}, AccessDenied, "слишком длинное"}),
+    [](const auto& info) { return info.param.name; });
+
+// The check refuses what the save would, before anything is made.
+TEST(AtomicSaveTest, TheFolderCheckAgreesWithTheSave)
+{
+    TempFolder folder("folder");
+    EXPECT_NO_THROW(CheckCanSaveFolder(folder.path() / "new"));
+    EXPECT_TRUE(folder.names().empty()) << "a check made something";
+    folder.write("plain.txt", "1");
+    EXPECT_THROW(CheckCanSaveFolder(folder.path()), IoError) << "a folder that holds a file";
+    EXPECT_THROW(CheckCanSaveFolder(folder.path() / "plain.txt"), IoError);
+}
+
 } // namespace

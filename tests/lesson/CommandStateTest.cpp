@@ -30,33 +30,34 @@ TEST_P(CommandStateTest, FollowsTheLesson)
     EXPECT_EQ(got.graphCommands, c.expected.graphCommands);
     EXPECT_EQ(got.headLeaves, c.expected.headLeaves);
     EXPECT_EQ(got.answerKey, c.expected.answerKey);
+    EXPECT_EQ(got.answerBooklet, c.expected.answerBooklet);
 }
 
 // Columns: step, auto, back, end, finish, go to, restart, graph, head leaves,
-// answer key.
+// answer key, answer booklet.
 INSTANTIATE_TEST_SUITE_P(
     Moments, CommandStateTest,
     testing::Values(
-        StateCase{"no_graph", {}, {}},
-        StateCase{"loaded", {.hasGraph = true}, {true, true, false, true, true, true, false, true, false, true}},
-        StateCase{"midway", {.hasGraph = true, .canStepBack = true}, {true, true, true, true, true, true, true, true, false, true}},
+        StateCase{"no_graph", {}, {.answerBooklet = true}},
+        StateCase{"loaded", {.hasGraph = true}, {true, true, false, true, true, true, false, true, false, true, true}},
+        StateCase{"midway", {.hasGraph = true, .canStepBack = true}, {true, true, true, true, true, true, true, true, false, true, true}},
         StateCase{"finished",
                   {.hasGraph = true, .finished = true, .canStepBack = true},
-                  {false, false, true, false, false, true, true, true, false, true}},
+                  {false, false, true, false, false, true, true, true, false, true, true}},
         StateCase{"timer_running",
                   {.hasGraph = true, .canStepBack = true, .timerRunning = true},
-                  {true, true, true, true, true, true, true, true, false, true}},
+                  {true, true, true, true, true, true, true, true, false, true, true}},
         // A timer can only be stopped at the finish, never started.
         StateCase{"finished_while_the_timer_runs",
                   {.hasGraph = true, .finished = true, .canStepBack = true, .timerRunning = true},
-                  {false, true, true, false, false, true, true, true, false, true}},
+                  {false, true, true, false, false, true, true, true, false, true, true}},
         // Prediction mode keeps the answer key away, question open or not.
         StateCase{"question_open",
                   {.hasGraph = true, .canStepBack = true, .questionOpen = true, .predicting = true},
-                  {true, true, true, true, true, true, true, true, true, false}},
+                  {true, true, true, true, true, true, true, true, true, false, false}},
         StateCase{"predicting_between_questions",
                   {.hasGraph = true, .canStepBack = true, .predicting = true},
-                  {true, true, true, true, true, true, true, true, false, false}}),
+                  {true, true, true, true, true, true, true, true, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AnswersGuard.h"
 #include "AtomicSave.h"
 #include "BackgroundWork.h"
+#include "ClassSet.h"
 #include "CommandRunner.h"
 #include "FilePaths.h"
 #include "FormWording.h"
@@ -14,6 +15,7 @@
 #include "OutputFiles.h"
 #include "PredictionSession.h"
 #include "PromptWording.h"
+#include "WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -233,6 +235,34 @@ void DocumentCommands::saveFileMadeAside(
                                                      prompts.saved(target.path);
                                                  });
                              });
+}
+
+void DocumentCommands::saveFolderMadeAside(const QString& startName, const QString& caption,
+                                           const std::function<std::vector<DocumentFile>(WorkProgress&)>& work)
+{
+    if (saveFolder_.isEmpty())
+        saveFolder_ = QDir::currentPath();
+    Prompts& prompts = runner_.prompts();
+    prompts.chooseNewFolder(
+        &runner_.window(), saveFolder_, startName, [this, &prompts, caption, work](const QString& path) {
+            saveFolder_ = QFileInfo(path).absolutePath();
+            CheckCanSaveFolder(FilePath(path)); // before the work, not after it
+            RunInBackground(
+                prompts, runner_.window(), caption,
+                [work, path](WorkProgress& progress) {
+                    const std::vector<DocumentFile> files = work(progress);
+                    if (progress.cancelled)
+                        throw WorkCancelled{};
+                    SaveOutputFolder(path, files);
+                    return QByteArray();
+                },
+                [&prompts, path](const QByteArray&) { prompts.saved(path); });
+        });
+}
+
+void DocumentCommands::askClassSet(const ClassSetFields& start, const std::function<void(const ClassSetFields&)>& answered)
+{
+    runner_.prompts().askClassSet(&runner_.window(), start, answered);
 }
 
 void DocumentCommands::askNumber(const QString& caption, const QString& label, int minimum, int maximum, int value,

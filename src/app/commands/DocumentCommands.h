@@ -10,10 +10,12 @@
 #include <QUrl>
 
 #include <functional>
+#include <vector>
 
 class CommandRunner;
 class Lesson;
 class PredictionSession;
+struct DocumentFile;
 struct LessonLink;
 struct WorkProgress;
 
@@ -73,8 +75,15 @@ public:
     void saveFileMadeAside(const QString& startName, const QString& filter, const QString& suffix,
                            const QString& caption,
                            const std::function<std::function<QByteArray(WorkProgress&)>(const SaveTarget&)>& work);
+    // A new folder of files made aside in the same way, written whole once
+    // they are all made.
+    void saveFolderMadeAside(const QString& startName, const QString& caption,
+                             const std::function<std::vector<DocumentFile>(WorkProgress&)>& work);
     void askNumber(const QString& caption, const QString& label, int minimum, int maximum, int value,
                    const std::function<void(int)>& answered);
+    void askClassSet(const ClassSetFields& start, const std::function<void(const ClassSetFields&)>& answered);
+    // A box that says what was wrong with what the user asked.
+    void warn(const QString& text);
 
     RandomEngine& random() { return random_; }
     // Where the open dialog starts, remembered between runs.
@@ -85,7 +94,6 @@ public:
 private:
     void loadFile(const QString& path, std::optional<RandomGraphId> randomGraph = std::nullopt);
     void writeRandom(const QString& vertexCountText, const QString& densityText, std::optional<std::uint32_t> number);
-    void warn(const QString& text);
 
     Lesson& lesson_;
     const PredictionSession& prediction_;

@@ -2,6 +2,7 @@
 
 #include "AnimationGif.h"
 #include "AutoRun.h"
+#include "ClassSet.h"
 #include "DocumentCommands.h"
 #include "FormWording.h"
 #include "Language.h"
@@ -15,6 +16,7 @@
 #include "Protocol.h"
 #include "SlidesPdf.h"
 #include "ViewOptions.h"
+#include "Worksheet.h"
 #include "WorkProgress.h"
 #include "WorksheetPdf.h"
 
@@ -107,6 +109,33 @@ void ExportCommands::saveAnimation()
                                          return AnimationGif::write({history, 1, 0, delay, zoom, &progress});
                                      };
                                  });
+}
+
+void ExportCommands::saveClassSet()
+{
+    documents_.askClassSet(lastClassSet_, [this](const ClassSetFields& fields) {
+        lastClassSet_ = fields;
+        QString error;
+        const auto graphs = ClassSet::graphsFromParts(fields.vertexCount.trimmed(), fields.density.trimmed(),
+                                                      fields.first.trimmed(), fields.last.trimmed(), error);
+        if (!graphs) {
+            documents_.warn(error);
+            return;
+        }
+        std::string bad;
+        const auto sources = SourcesFromText(fields.sources.trimmed().toStdString(), graphs->vertexCount, bad);
+        if (!sources) {
+            documents_.warn(PromptWording::badClassSetSources(graphs->vertexCount));
+            return;
+        }
+        documents_.saveFolderMadeAside(
+            PromptWording::defaultClassSetName(QString::number(graphs->vertexCount), QString::number(graphs->density),
+                                               QString::number(graphs->first), QString::number(graphs->last)),
+            PromptWording::classSetProgress(),
+            [graphs = *graphs, sources = *sources](WorkProgress& progress) {
+                return ClassSet::make({graphs, sources, QDate::currentDate(), &progress});
+            });
+    });
 }
 
 void ExportCommands::saveProtocol()

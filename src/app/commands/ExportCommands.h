@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Prompts.h"
+
 #include <QImage>
 
 class AutoRun;
@@ -27,6 +29,9 @@ public:
     // animation (GIF) at the zoom shown, a step for Авто's interval.
     void saveSlides();
     void saveAnimation();
+    // Asks for the graphs and sources and a new folder, and writes a
+    // worksheet per numbered graph and the teacher's answer booklet there.
+    void saveClassSet();
 
     // Puts the link of the lesson's moment (graph, step, language) on the
     // clipboard and returns it.
@@ -43,5 +48,7 @@ private:
     const ViewOptions& options_;
     const AutoRun& autoRun_;
     DocumentCommands& documents_;
+    ClassSetFields lastClassSet_{QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("30"),
+                                 QStringLiteral("1")};
     qreal devicePixelRatio_;
 };

@@ -49,6 +49,9 @@ void MainActions::createFileMenu(QMenuBar& menuBar)
     savePictureWithQueue = add(fileMenu, {}, [&exports] { exports.savePicture(true); });
     saveProtocol = add(fileMenu, {}, [&exports] { exports.saveProtocol(); });
     saveWorksheet = add(fileMenu, {}, [&exports] { exports.saveWorksheet(); });
+    saveClassSet = add(fileMenu, {}, [&exports] { exports.saveClassSet(); });
+    // A browser page writes no folders.
+    saveClassSet->setVisible(!Page::InBrowser());
     saveSlides = add(fileMenu, {}, [&exports] { exports.saveSlides(); });
     saveAnimation = add(fileMenu, {}, [&exports] { exports.saveAnimation(); });
     saveAnimation->setVisible(AnimationAvailable());
@@ -152,6 +155,7 @@ void MainActions::retranslate()
     savePictureWithQueue->setText(tr("Сохранить рисунок с &очередью…"));
     saveProtocol->setText(tr("Сохранить п&ротокол…"));
     saveWorksheet->setText(tr("Рабочий &лист (PDF)…"));
+    saveClassSet->setText(tr("Рабочие листы для &класса…"));
     saveSlides->setText(tr("Сла&йды (PDF)…"));
     saveAnimation->setText(tr("&Анимация (GIF)…"));
     lessonLink->setText(tr("Ссылка на &урок"));
@@ -239,6 +243,7 @@ void MainActions::render(const CommandState& state, bool timerRunning)
     goToTraversal->setEnabled(state.goToTraversal);
     headLeaves->setEnabled(state.headLeaves);
     saveWorksheet->setEnabled(state.answerKey);
+    saveClassSet->setEnabled(state.answerBooklet);
     // The whole run: as a worksheet's key, it would answer every question.
     saveSlides->setEnabled(state.answerKey);
     saveAnimation->setEnabled(state.answerKey);

@@ -74,6 +74,7 @@ public:
     QAction* savePictureWithQueue;
     QAction* saveProtocol;
     QAction* saveWorksheet;
+    QAction* saveClassSet;
     QAction* saveSlides;
     QAction* saveAnimation; // hidden where the build writes no animations
     QAction* lessonLink; // only in a browser, where a link opens the program

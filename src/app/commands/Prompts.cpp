@@ -1,5 +1,7 @@
 #include "Prompts.h"
 
+#include "ClassSet.h"
+
 #include "FilePaths.h"
 #include "FormWording.h"
 #include "Page.h"
@@ -15,6 +17,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -134,30 +137,58 @@ void QtPrompts::askNumber(QWidget* parent, const QString& caption, const QString
     });
 }
 
-void QtPrompts::askRandomGraph(QWidget* parent, const RandomGraphFields& start,
-                               const std::function<void(const RandomGraphFields&)>& answered)
+void QtPrompts::askTexts(QWidget* parent, const QString& caption, const QString& note,
+                         const QList<std::pair<QString, QString>>& fields, int focus,
+                         const std::function<void(const QStringList&)>& answered)
 {
     auto* dialog = new QDialog(parent);
-    dialog->setWindowTitle(PromptWording::numberedRandomCaption());
+    dialog->setWindowTitle(caption);
     auto* form = new QFormLayout(dialog);
-    const auto field = [&](const QString& label, const QString& text) {
-        auto* edit = new QLineEdit(text, dialog);
-        form->addRow(label, edit);
-        return edit;
-    };
-    QLineEdit* vertices = field(PromptWording::numberedRandomVertices(), start.vertexCount);
-    QLineEdit* density = field(PromptWording::numberedRandomDensity(), start.density);
-    QLineEdit* number = field(PromptWording::numberedRandomNumber(), start.number);
+    if (!note.isEmpty()) {
+        auto* label = new QLabel(note, dialog);
+        label->setWordWrap(true);
+        form->addRow(label);
+    }
+    QList<QLineEdit*> edits;
+    for (const auto& [label, text] : fields) {
+        edits << new QLineEdit(text, dialog);
+        form->addRow(label, edits.back());
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     form->addRow(buttons);
-    number->setFocus();
-    number->selectAll();
+    edits.value(focus)->setFocus();
+    edits.value(focus)->selectAll();
     RunDialog(dialog, [=, this](int result) {
+        QStringList texts;
+        for (const QLineEdit* edit : edits)
+            texts << edit->text();
         if (result == QDialog::Accepted)
-            answer([&] { answered({vertices->text(), density->text(), number->text()}); });
+            answer([&] { answered(texts); });
     });
+}
+
+void QtPrompts::askRandomGraph(QWidget* parent, const RandomGraphFields& start,
+                               const std::function<void(const RandomGraphFields&)>& answered)
+{
+    askTexts(parent, PromptWording::numberedRandomCaption(), QString(),
+             {{PromptWording::numberedRandomVertices(), start.vertexCount},
+              {PromptWording::numberedRandomDensity(), start.density},
+              {PromptWording::numberedRandomNumber(), start.number}},
+             2, [answered](const QStringList& texts) { answered({texts[0], texts[1], texts[2]}); });
+}
+
+void QtPrompts::askClassSet(QWidget* parent, const ClassSetFields& start,
+                            const std::function<void(const ClassSetFields&)>& answered)
+{
+    askTexts(parent, PromptWording::classSetCaption(), PromptWording::classSetNote(),
+             {{PromptWording::numberedRandomVertices(), start.vertexCount},
+              {PromptWording::numberedRandomDensity(), start.density},
+              {PromptWording::classSetFirst(), start.first},
+              {PromptWording::classSetLast(MaxClassSetSheets), start.last},
+              {PromptWording::classSetSources(), start.sources}},
+             2, [answered](const QStringList& texts) { answered({texts[0], texts[1], texts[2], texts[3], texts[4]}); });
 }
 
 void QtPrompts::askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice)>& answered)
@@ -241,6 +272,20 @@ void QtPrompts::chooseFileToSave(QWidget* parent, const QString& folder, const Q
     const int filterChosen = int(filter.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter()));
     if (!path.isEmpty())
         answer([&] { chosen({path, std::max(filterChosen, 0)}); });
+}
+
+void QtPrompts::chooseNewFolder(QWidget* parent, const QString& folder, const QString& startName,
+                                const std::function<void(const QString&)>& chosen)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::FileName, PromptWording::newFolderName());
+    dialog.setLabelText(QFileDialog::FileType, PromptWording::newFolderShown());
+    dialog.setLabelText(QFileDialog::Accept, PromptWording::newFolderAccept());
+    SayWhenTheNameIsTooLong(dialog);
+    const QString path = RunFileDialog(dialog, folder, startName, PromptWording::newFolderFilter());
+    if (!path.isEmpty())
+        answer([&] { chosen(path); });
 }
 
 #else

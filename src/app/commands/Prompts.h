@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -18,6 +20,16 @@ struct RandomGraphFields {
     QString vertexCount;
     QString density;
     QString number;
+};
+
+// A class set: numbered graphs from the first number to the last, and the
+// sources of every sheet, as typed.
+struct ClassSetFields {
+    QString vertexCount;
+    QString density;
+    QString first;
+    QString last;
+    QString sources;
 };
 
 // Where to save, and which of the dialog's filters (";;"-separated, counted
@@ -68,6 +80,19 @@ public:
     virtual void askRandomGraph(QWidget* parent, const RandomGraphFields& start,
                                 const std::function<void(const RandomGraphFields& fields)>& answered) = 0;
 
+    // A new folder's path: a name in the save dialog, for a folder to be
+    // made. Unless told otherwise, the save dialog as it is.
+    virtual void chooseNewFolder(QWidget* parent, const QString& folder, const QString& startName,
+                                 const std::function<void(const QString& path)>& chosen)
+    {
+        chooseFileToSave(parent, folder, startName, QString(), QString(),
+                         [chosen](const SaveTarget& target) { chosen(target.path); });
+    }
+
+    // The fields of a class set, starting from `start`.
+    virtual void askClassSet(QWidget* parent, const ClassSetFields& start,
+                             const std::function<void(const ClassSetFields& fields)>& answered) = 0;
+
     // Whether unsaved changes to the graph are saved first or dropped
     // (Cancel calls nothing).
     virtual void askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice choice)>& answered) = 0;
@@ -107,6 +132,14 @@ private:
 
 // The real dialogs, modal.
 class QtPrompts : public Prompts {
+private:
+    // A box of labelled fields (label, start text) under a note, with OK
+    // and Cancel; the texts in order once OK is pressed. The field `focus`
+    // starts selected.
+    void askTexts(QWidget* parent, const QString& caption, const QString& note,
+                  const QList<std::pair<QString, QString>>& fields, int focus,
+                  const std::function<void(const QStringList&)>& answered);
+
 public:
     void chooseFileToOpen(QWidget* parent, const QString& folder, const QString& startName, const QString& filter,
                           const std::function<void(const QString&)>& chosen) override;
@@ -117,6 +150,12 @@ public:
                           const QString& suffix, const std::function<void(const SaveTarget&)>& chosen) override;
     void askRandomGraph(QWidget* parent, const RandomGraphFields& start,
                         const std::function<void(const RandomGraphFields&)>& answered) override;
+    void askClassSet(QWidget* parent, const ClassSetFields& start,
+                     const std::function<void(const ClassSetFields&)>& answered) override;
+#ifndef Q_OS_WASM
+    void chooseNewFolder(QWidget* parent, const QString& folder, const QString& startName,
+                         const std::function<void(const QString&)>& chosen) override;
+#endif
     void askToSaveChanges(QWidget* parent, const std::function<void(SaveChoice)>& answered) override;
     void confirmLoseScore(QWidget* parent, const QString& question, const std::function<void()>& agreed) override;
     std::unique_ptr<ProgressBox> showProgress(QWidget* parent, const QString& caption,

@@ -1,6 +1,7 @@
 #include "OutputFiles.h"
 
 #include "AtomicSave.h"
+#include "ClassSet.h"
 #include "FilePaths.h"
 #include "GraphEdit.h"
 #include "GraphFile.h"
@@ -16,6 +17,19 @@ void SaveOutput(const std::filesystem::path& path, const QByteArray& bytes)
 void SaveOutput(const QString& path, const QByteArray& bytes)
 {
     SaveOutput(FilePath(path), bytes);
+}
+
+void SaveOutputFolder(const std::filesystem::path& folder, const std::vector<DocumentFile>& files)
+{
+    std::vector<FolderFile> parts;
+    for (const DocumentFile& file : files)
+        parts.push_back({FilePath(file.name), std::string_view(file.bytes.constData(), std::size_t(file.bytes.size()))});
+    SaveFolderAtomically(folder, parts);
+}
+
+void SaveOutputFolder(const QString& folder, const std::vector<DocumentFile>& files)
+{
+    SaveOutputFolder(FilePath(folder), files);
 }
 
 QByteArray GraphFileBytes(const GraphState& graph)

@@ -20,6 +20,10 @@ namespace {
 constexpr int Margin = 48;
 constexpr int FooterHeight = 24;
 constexpr int TableGap = 24;
+// A page of contents holds this many lines, with room above them on the
+// first page for the booklet's title.
+constexpr int ContentsLineHeight = 15;
+constexpr int ContentsLinesPerPage = 38;
 
 QString Numbers(const std::vector<int>& numbers, const QString& separator)
 {
@@ -27,6 +31,13 @@ QString Numbers(const std::vector<int>& numbers, const QString& separator)
     for (int number : numbers)
         items << QString::number(number);
     return items.join(separator);
+}
+
+QString Capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 class Pages {
@@ -50,6 +61,7 @@ public:
     QPainter& painter() { return painter_; }
     QRect page() const { return page_; }
     int y() const { return y_; }
+    int number() const { return number_; }
     void moveDown(int by) { y_ += by; }
 
     void newPage()
@@ -78,6 +90,20 @@ public:
         }
         painter_.drawText(room, Qt::TextWordWrap, text);
         y_ += used.height() + pointSize / 2;
+    }
+
+    // One line of a table of contents: the text on the left, the page on
+    // the right.
+    void contentsLine(const QString& text, int page)
+    {
+        QFont font = painter_.font();
+        font.setPointSize(10);
+        font.setBold(false);
+        painter_.setFont(font);
+        const QRect line(page_.left(), y_, page_.width(), ContentsLineHeight);
+        painter_.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, text);
+        painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter, WorksheetPdf::tr("стр. %1").arg(page));
+        y_ += ContentsLineHeight;
     }
 
 private:
@@ -208,6 +234,22 @@ void DrawPaperGraph(QPainter& painter, const QRectF& area, const GraphState& gra
     painter.restore();
 }
 
+// The answer key under its title: each traversal's radius and what the
+// run says of the graph, then each traversal's tables filled in, a page each.
+void DrawAnswers(Pages& pages, int vertexCount, const WorksheetKey& key, const QString& title)
+{
+    pages.text(title, 16, true);
+    for (const TraversalKey& traversal : key.Traversals)
+        pages.text(WorksheetPdf::tr("Радиус (эксцентриситет) вершины %1: %2.").arg(traversal.Source).arg(traversal.Radius));
+    for (const QString& fact : StepWording::finishSummary(key.Summary))
+        pages.text(fact, 9);
+    for (const TraversalKey& traversal : key.Traversals) {
+        pages.newPage();
+        pages.text(WorksheetPdf::tr("%1: обход из вершины %2").arg(title).arg(traversal.Source), 12, true);
+        DrawTraversalTables(pages, vertexCount, traversal, true);
+    }
+}
+
 void DrawGraphPage(Pages& pages, const WorksheetRequest& request)
 {
     const StepHistory& history = request.history;
@@ -266,7 +308,8 @@ QByteArray WorksheetPdf::write(const WorksheetRequest& request)
                                        .arg(request.randomGraph->Density)
                                  : QString();
     if (request.progress)
-        request.progress->total = 2 + 2 * int(request.sources.size());
+        request.progress->total = request.withAnswers ? 2 + 2 * int(request.sources.size())
+                                                      : 1 + int(request.sources.size());
     Pages pages(pdf.writer(),
                 tr("bfs-tutor %1 · %2%3 · %4")
                     .arg(QStringLiteral(BFS_TUTOR_VERSION), request.graphName, numbered,
@@ -290,16 +333,44 @@ QByteArray WorksheetPdf::write(const WorksheetRequest& request)
         pages.text(tr("Радиус (эксцентриситет) вершины %1: ______").arg(traversal.Source));
     }
 
-    pages.newPage();
-    pages.text(tr("Ответы"), 16, true);
-    for (const TraversalKey& traversal : key.Traversals)
-        pages.text(tr("Радиус (эксцентриситет) вершины %1: %2.").arg(traversal.Source).arg(traversal.Radius));
-    for (const QString& fact : StepWording::finishSummary(key.Summary))
-        pages.text(fact, 9);
-    for (const TraversalKey& traversal : key.Traversals) {
+    if (request.withAnswers) {
         pages.newPage();
-        pages.text(tr("Ответы: обход из вершины %1").arg(traversal.Source), 12, true);
-        DrawTraversalTables(pages, graph.VertexCount, traversal, true);
+        DrawAnswers(pages, graph.VertexCount, key, tr("Ответы"));
+    }
+    pages.painter().end();
+    return pdf.bytes();
+}
+
+QByteArray WorksheetPdf::writeAnswerBooklet(const AnswerBookletRequest& request)
+{
+    const int sheets = int(request.sheets.size());
+    const int contentsPages = std::max(1, (sheets + ContentsLinesPerPage - 1) / ContentsLinesPerPage);
+    // A key's radii and facts fit on its first page, and each traversal's
+    // tables on one more.
+    const int keyPages = 1 + int(request.sources.size());
+    if (request.progress)
+        request.progress->total = contentsPages + sheets * keyPages;
+    PdfBytes pdf(QPageLayout::Portrait, request.title);
+    Pages pages(pdf.writer(),
+                tr("bfs-tutor %1 · %2 · %3")
+                    .arg(QStringLiteral(BFS_TUTOR_VERSION), request.title,
+                         QLocale().toString(request.date, QLocale::ShortFormat)),
+                request.progress);
+    pages.text(request.title, 16, true);
+    pages.text(request.description);
+    pages.text(tr("У каждого листа свой граф. Ниже — с какой страницы начинаются ответы к каждому листу."));
+    for (int i = 0; i < sheets; ++i) {
+        if (i > 0 && i % ContentsLinesPerPage == 0)
+            pages.newPage();
+        const BookletSheet& sheet = request.sheets[std::size_t(i)];
+        pages.contentsLine(tr("%1 — файл %2, случайный граф № %3")
+                               .arg(Capitalised(sheet.name), sheet.fileName)
+                               .arg(sheet.graph.Number),
+                           contentsPages + 1 + i * keyPages);
+    }
+    for (const BookletSheet& sheet : request.sheets) {
+        pages.newPage();
+        DrawAnswers(pages, sheet.vertexCount, sheet.key, tr("%1 — ответы").arg(Capitalised(sheet.name)));
     }
     pages.painter().end();
     return pdf.bytes();

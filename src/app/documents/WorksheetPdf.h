@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RandomGraph.h"
+#include "Worksheet.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -24,6 +25,30 @@ struct WorksheetRequest {
     QDate date = QDate::currentDate();
     // Told of each page; called off, the writing throws WorkCancelled.
     WorkProgress* progress = nullptr;
+    // Without, the sheet stops before its answer key (a class set's keys
+    // are in the teacher's booklet).
+    bool withAnswers = true;
+};
+
+// One student sheet of a class set, as its answer booklet names it.
+struct BookletSheet {
+    WorksheetKey key;
+    int vertexCount = 0;
+    QString name;     // as the sheet names its graph
+    QString fileName; // the sheet's file
+    RandomGraphId graph;
+};
+
+// The teacher's booklet of a class set: the answer key of every sheet, in
+// the order given, each from a page of its own, after a contents line per
+// sheet that gives the page its key starts on.
+struct AnswerBookletRequest {
+    std::vector<BookletSheet> sheets;
+    std::vector<int> sources;
+    QString title;       // the booklet's, on its first page
+    QString description; // what the set is, under the title
+    QDate date = QDate::currentDate();
+    WorkProgress* progress = nullptr;
 };
 
 // An A4 worksheet as PDF: the graph's picture, edge list and neighbour
@@ -37,4 +62,5 @@ class WorksheetPdf {
 
 public:
     static QByteArray write(const WorksheetRequest& request);
+    static QByteArray writeAnswerBooklet(const AnswerBookletRequest& request);
 };

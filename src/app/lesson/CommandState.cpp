@@ -14,5 +14,6 @@ CommandState CommandsFor(const LessonFacts& facts)
         .graphCommands = facts.hasGraph,
         .headLeaves = facts.questionOpen,
         .answerKey = facts.hasGraph && !facts.predicting,
+        .answerBooklet = !facts.predicting,
     };
 }

@@ -25,6 +25,7 @@ struct CommandState {
     bool graphCommands = false; // save, pictures, protocol, copy, edits of the graph
     bool headLeaves = false;    // an answer to the open question
     bool answerKey = false;     // the worksheet, slides and animation, which answer every question
+    bool answerBooklet = false; // a class set's, of graphs of its own: it needs no graph, but answers too
 
     bool operator==(const CommandState&) const = default;
 };

@@ -200,3 +200,65 @@ QString PromptWording::animationProgress()
 {
     return tr("Анимация пишется…");
 }
+
+QString PromptWording::classSetCaption()
+{
+    return tr("Рабочие листы для класса");
+}
+
+QString PromptWording::classSetNote()
+{
+    return tr("По листу на каждый случайный граф с номерами от первого до последнего, у каждого ученика свой граф. "
+              "Ответы ко всем листам — в отдельном файле для учителя. Всё пишется в новую папку.");
+}
+
+QString PromptWording::classSetFirst()
+{
+    return tr("Первый номер графа:");
+}
+
+QString PromptWording::classSetLast(int maxSheets)
+{
+    return tr("Последний номер (не больше %1 листов):").arg(maxSheets);
+}
+
+QString PromptWording::classSetSources()
+{
+    return tr("Обход из вершин (через запятую):");
+}
+
+QString PromptWording::badClassSetSources(int vertexCount)
+{
+    return tr("Неверно заданы вершины обхода! (разные номера от 1 до %1 через запятую)").arg(vertexCount);
+}
+
+QString PromptWording::newFolderFilter()
+{
+    return tr("Папки и файлы (*)");
+}
+
+QString PromptWording::newFolderName()
+{
+    return tr("Новая папка:");
+}
+
+QString PromptWording::newFolderShown()
+{
+    return tr("Показаны:");
+}
+
+QString PromptWording::newFolderAccept()
+{
+    return tr("Создать");
+}
+
+QString PromptWording::defaultClassSetName(const QString& vertexCount, const QString& density, const QString& first,
+                                           const QString& last)
+{
+    return tr("листы %1-%2 №%3-%4").arg(vertexCount, density, first, last);
+}
+
+QString PromptWording::classSetProgress()
+{
+    return tr("Рабочие листы для класса пишутся…");
+}

@@ -47,6 +47,19 @@ public:
     // In a browser a save is a download.
     // The save dialog's label while the name is longer than the file system takes.
     static QString nameTooLong(int longest);
+    static QString classSetCaption();
+    static QString classSetNote();
+    static QString classSetFirst();
+    static QString classSetLast(int maxSheets);
+    static QString classSetSources();
+    static QString badClassSetSources(int vertexCount);
+    static QString newFolderFilter();
+    static QString newFolderName();
+    static QString newFolderShown();
+    static QString newFolderAccept();
+    static QString defaultClassSetName(const QString& vertexCount, const QString& density, const QString& first,
+                                       const QString& last);
+    static QString classSetProgress();
     static QString downloadCaption();
     static QString downloadName();
     static QString downloadForm();
