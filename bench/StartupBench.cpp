@@ -1,6 +1,7 @@
-// Times a command against the floor probe, alternating runs, and compares
-// their peak memory. The command's standard output is dropped.
+// Times a command against the floor probe (or another command), alternating
+// runs, and compares their peak memory. Standard output is dropped.
 //   startup_bench FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]
+//   startup_bench --reference GOAL COMMAND [ARGUMENTS...] -- RUNS LABEL COMMAND [ARGUMENTS...]
 
 #include <algorithm>
 #include <chrono>
@@ -63,14 +64,33 @@ double Median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]\n", argv[0]);
+    // The reference is the floor probe, alone, or a command of its own
+    // between --reference GOAL and "--".
+    std::vector<char*> reference;
+    double goal = 1.2;
+    const char* referenceName = "floor";
+    int next = 1;
+    if (argc > 2 && std::string(argv[1]) == "--reference") {
+        goal = std::atof(argv[2]);
+        for (next = 3; next < argc && std::string(argv[next]) != "--"; ++next)
+            reference.push_back(argv[next]);
+        ++next;
+        referenceName = "reference";
+    } else if (argc > 1) {
+        reference.push_back(argv[next++]);
+    }
+    if (argc - next < 3 || reference.empty()) {
+        std::fprintf(stderr,
+                     "usage: %s FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]\n"
+                     "       %s --reference GOAL COMMAND [ARGUMENTS...] -- RUNS LABEL COMMAND [ARGUMENTS...]\n",
+                     argv[0], argv[0]);
         return 2;
     }
-    char* floorArgv[] = {argv[1], nullptr};
-    const int runs = std::atoi(argv[2]);
-    const char* label = argv[3];
-    char** command = argv + 4;
+    reference.push_back(nullptr);
+    char** floorArgv = reference.data();
+    const int runs = std::atoi(argv[next]);
+    const char* label = argv[next + 1];
+    char** command = argv + next + 2;
     RunOnce(command); // warm the file cache for both
     RunOnce(floorArgv);
     std::vector<double> program, floor, pairRatios, programMemory, floorMemory;
@@ -87,12 +107,13 @@ int main(int argc, char* argv[])
     const double floorTime = Median(floor);
     const double memory = Median(programMemory) / 1024;
     const double floorMemoryMb = Median(floorMemory) / 1024;
-    std::printf("%s: %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.2), median of %d\n", label, time, floorTime,
-                time / floorTime, runs);
+    std::printf("%s: %.1f ms, %s %.1f ms, ratio %.2f (goal <= %.1f), median of %d\n", label, time, referenceName,
+                floorTime, time / floorTime, goal, runs);
     // The two run back to back, so the spread of their ratios shows how
     // much the machine itself wavered during the measurement.
     std::printf("  ratio of each pair of runs: quartiles %.2f to %.2f\n", Quantile(pairRatios, 0.25),
                 Quantile(pairRatios, 0.75));
-    std::printf("peak memory: %.1f MiB, floor %.1f MiB, ratio %.2f\n", memory, floorMemoryMb, memory / floorMemoryMb);
+    std::printf("peak memory: %.1f MiB, %s %.1f MiB, ratio %.2f\n", memory, referenceName, floorMemoryMb,
+                memory / floorMemoryMb);
     return 0;
 }

@@ -44,3 +44,12 @@ trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$sheet"' EXIT
 ./bench/startup_bench ./bench/floor_probe 11 "bfs-tutor --worksheet (K20, 20 sources)" \
     ./bfs-tutor --worksheet "$sheet/k20.pdf" "$root/examples/complete-20.txt" \
     --sources 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20
+
+echo "== a class set of 30 graphs of 10 vertices against one worksheet of such a graph, no window (goal: 10 times)"
+# A set is never written into a folder that holds files: each run removes the last one's.
+set_of_30() { rm -rf "$sheet/set"; exec ./bfs-tutor --worksheet-set "$sheet/set" 10,30,1..30; }
+export -f set_of_30
+export sheet
+(cd "$sheet" && "$root/build-bench/bfs-tutor" --random 10,30,1 --protocol >/dev/null)
+./bench/startup_bench --reference 10 ./bfs-tutor --worksheet "$sheet/one.pdf" "$sheet"/random*.txt -- \
+    11 "bfs-tutor --worksheet-set (30 graphs of 10 vertices)" /bin/bash -c set_of_30

@@ -29,6 +29,56 @@
     </message>
 </context>
 <context>
+    <name>ClassSet</name>
+    <message>
+        <source>лист %1</source>
+        <translation>sheet %1</translation>
+    </message>
+    <message>
+        <source>лист-%1.pdf</source>
+        <translation>sheet-%1.pdf</translation>
+    </message>
+    <message>
+        <source>ответы для учителя.pdf</source>
+        <translation>answers for the teacher.pdf</translation>
+    </message>
+    <message>
+        <source>Ответы к рабочим листам для класса</source>
+        <translation>Answers to the class's worksheets</translation>
+    </message>
+    <message numerus="yes">
+        <source>Случайные графы № %1–%2: %n вершин, плотность %3 %. Обход из вершин: %4.</source>
+        <translation>
+            <numerusform>Random graphs no. %1–%2: %n vertex, density %3 %. Traversals from vertices: %4.</numerusform>
+            <numerusform>Random graphs no. %1–%2: %n vertices, density %3 %. Traversals from vertices: %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Графы набора задаются так: вершины, плотность, первый..последний номер (например, 10,30,1..30), а не «%1».</source>
+        <translation>The set's graphs are given as vertices, density, first..last number (for example 10,30,1..30), not “%1”.</translation>
+    </message>
+    <message>
+        <source>В наборе неверно количество вершин «%1»: нужно от %2 до %3.</source>
+        <translation>Wrong vertex count “%1” for the set: it must be from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>В наборе неверна плотность «%1»: нужно от 0 до %2.</source>
+        <translation>Wrong density “%1” for the set: it must be from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>В наборе неверен первый номер «%1»: нужно целое от 0 до %2.</source>
+        <translation>Wrong first number “%1” for the set: it must be a whole number from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>В наборе неверен последний номер «%1»: нужно целое от %2 до %3.</source>
+        <translation>Wrong last number “%1” for the set: it must be a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>В наборе не больше %1 листов, а задано %2.</source>
+        <translation>A set has at most %1 sheets, and %2 were asked for.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineWords</name>
     <message>
         <source>Обход в ширину: радиус каждой вершины и диаметр графа.</source>
@@ -115,16 +165,8 @@
         <translation>sheet.pdf</translation>
     </message>
     <message>
-        <source>Для --worksheet: вершины, из которых делать обход, через запятую (по умолчанию 1).</source>
-        <translation>For --worksheet: the vertices to traverse from, separated by commas (1 by default).</translation>
-    </message>
-    <message>
         <source>1,3</source>
         <translation>1,3</translation>
-    </message>
-    <message>
-        <source>--sources задаётся вместе с --worksheet.</source>
-        <translation>--sources is given together with --worksheet.</translation>
     </message>
     <message>
         <source>Лишний операнд «%1»: граф задан в --random.</source>
@@ -225,6 +267,34 @@
     <message>
         <source>В --zoom неверен масштаб «%1»: нужно от 50 до 300 %.</source>
         <translation>--zoom: invalid zoom “%1”: it must be from 50 to 300 %.</translation>
+    </message>
+    <message>
+        <source>Записать в новую папку рабочие листы для класса: по листу на каждый случайный граф с номерами от первого до последнего (графы задаются после папки: n,d,первый..последний) и ключ ответов для учителя, без окна.</source>
+        <translation>Write worksheets for a class into a new folder: a sheet for each random graph numbered from the first to the last (the graphs follow the folder: n,d,first..last) and the answer key for the teacher, without a window.</translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Для --worksheet и --worksheet-set: вершины, из которых делать обход, через запятую (по умолчанию 1).</source>
+        <translation>For --worksheet and --worksheet-set: the vertices to traverse from, separated by commas (1 by default).</translation>
+    </message>
+    <message>
+        <source>--worksheet-set и --random задаются по отдельности: графы набора задаются после папки (например, 10,30,1..30).</source>
+        <translation>--worksheet-set and --random are given separately: the set's graphs follow the folder (for example 10,30,1..30).</translation>
+    </message>
+    <message>
+        <source>--sources задаётся вместе с --worksheet или --worksheet-set.</source>
+        <translation>--sources goes with --worksheet or --worksheet-set.</translation>
+    </message>
+    <message>
+        <source>Для --worksheet-set после папки нужны графы: вершины, плотность, первый..последний номер (например, 10,30,1..30).</source>
+        <translation>--worksheet-set needs the graphs after the folder: vertices, density, first..last number (for example 10,30,1..30).</translation>
+    </message>
+    <message>
+        <source>Лишний операнд «%1»: после папки задаются только графы набора.</source>
+        <translation>Extra operand “%1”: only the set's graphs follow the folder.</translation>
     </message>
 </context>
 <context>
@@ -606,6 +676,14 @@ Graph diameter: %1</translation>
         <source>эта сборка программы не записывает анимации</source>
         <translation>this build of the program does not write animations</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; — это файл, а не папка</source>
+        <translation>&quot;%1&quot; is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>папка &quot;%1&quot; не пуста: набор записывается в новую или пустую папку, чтобы не смешаться с другими файлами</source>
+        <translation>the folder &quot;%1&quot; is not empty: a set is written into a new or empty folder, so that it does not mix with other files</translation>
+    </message>
 </context>
 <context>
     <name>LegendView</name>
@@ -879,6 +957,10 @@ Graph diameter: %1</translation>
         <source>&amp;Анимация (GIF)…</source>
         <translation>&amp;Animation (GIF)…</translation>
     </message>
+    <message>
+        <source>Рабочие листы для &amp;класса…</source>
+        <translation>Worksheets for a &amp;class…</translation>
+    </message>
 </context>
 <context>
     <name>PromptWording</name>
@@ -1043,6 +1125,54 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Анимация пишется…</source>
         <translation>Writing the animation…</translation>
+    </message>
+    <message>
+        <source>Рабочие листы для класса</source>
+        <translation>Worksheets for a class</translation>
+    </message>
+    <message>
+        <source>По листу на каждый случайный граф с номерами от первого до последнего, у каждого ученика свой граф. Ответы ко всем листам — в отдельном файле для учителя. Всё пишется в новую папку.</source>
+        <translation>A sheet for each random graph numbered from the first to the last, so that every student has a graph of their own. The answers to all sheets are in a separate file for the teacher. Everything is written into a new folder.</translation>
+    </message>
+    <message>
+        <source>Первый номер графа:</source>
+        <translation>First graph number:</translation>
+    </message>
+    <message>
+        <source>Последний номер (не больше %1 листов):</source>
+        <translation>Last number (at most %1 sheets):</translation>
+    </message>
+    <message>
+        <source>Обход из вершин (через запятую):</source>
+        <translation>Traverse from vertices (separated by commas):</translation>
+    </message>
+    <message>
+        <source>Неверно заданы вершины обхода! (разные номера от 1 до %1 через запятую)</source>
+        <translation>Wrong vertices to traverse from! (different numbers from 1 to %1, separated by commas)</translation>
+    </message>
+    <message>
+        <source>Папки и файлы (*)</source>
+        <translation>Folders and files (*)</translation>
+    </message>
+    <message>
+        <source>Новая папка:</source>
+        <translation>New folder:</translation>
+    </message>
+    <message>
+        <source>Показаны:</source>
+        <translation>Showing:</translation>
+    </message>
+    <message>
+        <source>Создать</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>листы %1-%2 №%3-%4</source>
+        <translation>sheets %1-%2 no. %3-%4</translation>
+    </message>
+    <message>
+        <source>Рабочие листы для класса пишутся…</source>
+        <translation>Writing the worksheets for the class…</translation>
     </message>
 </context>
 <context>
@@ -1770,10 +1900,6 @@ A teaching program, version %1, written in 2026.</translation>
         <source>Радиус (эксцентриситет) вершины %1: %2.</source>
         <translation>Radius (eccentricity) of vertex %1: %2.</translation>
     </message>
-    <message>
-        <source>Ответы: обход из вершины %1</source>
-        <translation>Answers: traversal from vertex %1</translation>
-    </message>
     <message numerus="yes">
         <source> (случайный граф № %1: %n вершин, плотность %2 %)</source>
         <translation>
@@ -1784,6 +1910,26 @@ A teaching program, version %1, written in 2026.</translation>
     <message>
         <source>Двойной круг — вершина, из которой начинается обход.</source>
         <translation>A double circle marks a vertex a traversal starts from.</translation>
+    </message>
+    <message>
+        <source>%1: обход из вершины %2</source>
+        <translation>%1: traversal from vertex %2</translation>
+    </message>
+    <message>
+        <source>bfs-tutor %1 · %2 · %3</source>
+        <translation>bfs-tutor %1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>У каждого листа свой граф. Ниже — с какой страницы начинаются ответы к каждому листу.</source>
+        <translation>Every sheet has a graph of its own. Below is the page where the answers to each sheet begin.</translation>
+    </message>
+    <message>
+        <source>%1 — файл %2, случайный граф № %3</source>
+        <translation>%1 — file %2, random graph no. %3</translation>
+    </message>
+    <message>
+        <source>%1 — ответы</source>
+        <translation>%1 — answers</translation>
     </message>
 </context>
 </TS>

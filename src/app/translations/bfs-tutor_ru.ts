@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ClassSet</name>
+    <message numerus="yes">
+        <source>Случайные графы № %1–%2: %n вершин, плотность %3 %. Обход из вершин: %4.</source>
+        <translation>
+            <numerusform>Случайные графы № %1–%2: %n вершина, плотность %3 %. Обход из вершин: %4.</numerusform>
+            <numerusform>Случайные графы № %1–%2: %n вершины, плотность %3 %. Обход из вершин: %4.</numerusform>
+            <numerusform>Случайные графы № %1–%2: %n вершин, плотность %3 %. Обход из вершин: %4.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionWording</name>
     <message numerus="yes">
         <source>%n раз(а)</source>
