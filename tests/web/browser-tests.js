@@ -239,7 +239,7 @@ const tests = {
         assert.match(await page.title(), /^Граф из ссылки — Обход в ширину/);
         await chooseFromMenu(page, 'view', 0, 'ArrowUp', 'ArrowRight', 'ArrowDown', 'Enter'); // Язык → English
         assert.match(await page.title(), /^Graph from a link — Breadth-first search/);
-        await chooseFromMenu(page, 'file', 10, 'Enter'); // Lesson link
+        await chooseFromMenu(page, 'file', 11, 'Enter'); // Lesson link
         assert.match(await announced(page), /graph=3:1-2,2-3&step=2&lang=en$/);
         // The language is kept in the browser: the next visit speaks it.
         const again = await openPage('', {sibling: page});
