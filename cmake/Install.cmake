@@ -6,6 +6,10 @@ include(GNUInstallDirs)
 set(APP_ID io.github.bfstutor.BfsTutor)
 
 install(TARGETS bfs-tutor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the program looks for its window: ../lib/bfs-tutor from its folder.
+if(BFS_TUTOR_WINDOW_MODULE)
+    install(TARGETS bfs-tutor-window LIBRARY DESTINATION lib/bfs-tutor)
+endif()
 install(FILES ${EXAMPLE_GRAPHS} DESTINATION ${CMAKE_INSTALL_DATADIR}/bfs-tutor/examples)
 install(FILES data/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

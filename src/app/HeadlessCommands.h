@@ -6,13 +6,14 @@
 #include <QString>
 
 #include <cstdio>
+#include <filesystem>
 
+class IoError;
 struct CommandLine;
 
-// The program's answers without a window: --help, --version, --protocol,
-// --worksheet and bad arguments, on the terminal. It starts a
-// QCoreApplication (for the worksheet's fonts a QGuiApplication with no
-// screen), never widgets. Returns the exit status.
+// The program's answers on the terminal: --help, --version, --protocol and
+// bad arguments. It starts a QCoreApplication, and needs Qt Core alone.
+// Returns the exit status.
 int RunWithoutWindow(int argc, char* argv[], const QString& language);
 
 // Writes the text to `out`. When it cannot (a full or closed output),
@@ -27,9 +28,21 @@ int WriteProtocol(const QByteArray& file, std::FILE* out, std::FILE* err);
 // the file is taken back.
 int WriteRandomProtocol(const RandomGraphId& graph, std::FILE* out, std::FILE* err);
 
-// Writes the document the command line asks for (a worksheet, slides or an
-// animation). Everything is checked before anything is written (the graph,
-// the sources or steps, the output), and a failure leaves nothing behind.
-// On an error, writes the message to `err` and returns its code (64 for bad
-// sources or steps); else 0.
-int WriteDocumentFile(const CommandLine& line, std::FILE* err);
+// Writes the error's message to `err`; returns its code.
+int ReportError(const IoError& error, std::FILE* err);
+
+// A randomK.txt written by a command, taken back unless the command
+// succeeds.
+class WrittenGraphFile {
+public:
+    explicit WrittenGraphFile(const RandomGraphId& id);
+    ~WrittenGraphFile();
+    WrittenGraphFile(const WrittenGraphFile&) = delete;
+    WrittenGraphFile& operator=(const WrittenGraphFile&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void keep() { kept_ = true; }
+
+private:
+    std::filesystem::path path_;
+    bool kept_ = false;
+};

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "CommandRunner.h"
+#include "DocumentCommandLine.h"
 #include "DocumentCommands.h"
 #include "FormWording.h"
 #include "HeadlessCommands.h"
@@ -12,6 +13,7 @@
 #include "MainForm.h"
 #include "Page.h"
 #include "Platform.h"
+#include "ProgramStart.h"
 #include "Prompts.h"
 #include "WindowSettings.h"
 
@@ -67,18 +69,15 @@ protected:
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeEventLoop)
 {
     Page::Mark("bfs-tutor-main"); // in a browser: where the page's start-up is spent
-    QCoreApplication::setApplicationName(QStringLiteral("bfs-tutor"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BFS_TUTOR_VERSION));
-    const CommandLine line =
-        CommandLineWords::parse(Platform::Arguments(argc, argv), Platform::RawArguments(argc, argv));
-    const QString settingsPath = SettingsFilePath();
-    Page::RestoreKeptFile(settingsPath);
-    SettingsFile settingsFile = InspectSettingsFile(settingsPath);
-    const StoredSettings stored = LoadSettings(settingsFile);
-    const QString language = Language::isKnown(line.language) ? line.language : stored.language;
-    if (!line.error.isEmpty() || line.help || line.version || line.protocol
-        || line.document != CommandLine::Document::None)
+    const ProgramRequest request = ReadProgramRequest(argc, argv);
+    const CommandLine& line = request.line;
+    const SettingsFile& settingsFile = request.settingsFile;
+    const StoredSettings& stored = request.stored;
+    const QString& language = request.language;
+    if (AnswersOnTheTerminal(line))
         return RunWithoutWindow(argc, argv, language);
+    if (line.document != CommandLine::Document::None)
+        return RunDocumentWithoutWindow(argc, argv, language);
 
     if (!Platform::HasDisplay()) {
         std::fputs("Нет экрана для окна программы: запустите её в графическом сеансе (или задайте DISPLAY).\n"

@@ -3,7 +3,7 @@
 // each key that of its own sheet's graph; refused whole when asked wrongly.
 
 #include "ClassSet.h"
-#include "DocumentParts.h"
+#include "GraphRun.h"
 #include "GraphFile.h"
 #include "PdfText.h"
 #include "ProgramRun.h"

@@ -1,5 +1,6 @@
 // The command line's parsing and its answers without a window, in-process.
 #include "CommandLine.h"
+#include "DocumentCommandLine.h"
 #include "HeadlessCommands.h"
 #include "IoError.h"
 

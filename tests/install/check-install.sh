@@ -19,6 +19,8 @@ expected=(
     share/doc/bfs-tutor/copyright
     share/doc/bfs-tutor/changelog.Debian.gz
 )
+# Built on Linux unless configured off: the window, loaded when it is needed.
+[[ -e $build/bfs-tutor-window.so ]] && expected+=(lib/bfs-tutor/bfs-tutor-window.so)
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -47,5 +49,8 @@ fi
 check "the installed program writes a protocol" bash -c \
     "env -u DISPLAY -u QT_QPA_PLATFORM '$prefix/bin/bfs-tutor' --protocol '$prefix/share/bfs-tutor/examples/star.txt' \
      | tail -n 1 | grep -qx \$'99,finish,,,,,,,2,,\\r'"
+check "the installed program writes a worksheet through its window module" bash -c \
+    "env -u DISPLAY '$prefix/bin/bfs-tutor' --worksheet '$prefix/w.pdf' '$prefix/share/bfs-tutor/examples/star.txt' \
+     && head -c 5 '$prefix/w.pdf' | grep -qx '%PDF-'"
 check "the manual page reads" bash -c "zcat '$prefix/share/man/man1/bfs-tutor.1.gz' | grep -q 'protocol'"
 exit $((failed > 0))

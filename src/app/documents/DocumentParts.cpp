@@ -2,27 +2,7 @@
 
 #include "WorkProgress.h"
 
-#include "GraphFile.h"
-#include "RandomGraph.h"
-
 #include <algorithm>
-#include <sstream>
-
-StepHistory RunOf(const GraphText& text)
-{
-    GraphState graph;
-    ApplyGraph(graph, text);
-    BuildAdjacency(graph);
-    StepHistory history;
-    history.reset(graph);
-    return history;
-}
-
-GraphText NumberedGraph(const RandomGraphId& id)
-{
-    std::istringstream in(NumberedGraphText(id));
-    return ReadGraphText(in);
-}
 
 StepsToShow RunSteps(const StepHistory& history, int from, int to, WorkProgress* progress)
 {

@@ -8,14 +8,7 @@
 #include <QPdfWriter>
 #include <QString>
 
-struct GraphText;
-struct RandomGraphId;
 struct WorkProgress;
-
-// A graph as the loader reads it, from a file or a numbered graph's text,
-// ready for a run.
-StepHistory RunOf(const GraphText& text);
-GraphText NumberedGraph(const RandomGraphId& id);
 
 // What the documents that show a run step by step (slides, an animation)
 // share: the run recorded to its end, and the steps asked, first and last
