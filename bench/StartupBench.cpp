@@ -1,6 +1,6 @@
 // Times a command against the floor probe (or another command), alternating
 // runs, and compares their peak memory. Standard output is dropped.
-//   startup_bench FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]
+//   startup_bench [--goal G] FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]
 //   startup_bench --reference GOAL COMMAND [ARGUMENTS...] -- RUNS LABEL COMMAND [ARGUMENTS...]
 
 #include <algorithm>
@@ -70,18 +70,22 @@ int main(int argc, char* argv[])
     double goal = 1.2;
     const char* referenceName = "floor";
     int next = 1;
-    if (argc > 2 && std::string(argv[1]) == "--reference") {
+    if (argc > 2 && std::string(argv[1]) == "--goal") {
         goal = std::atof(argv[2]);
-        for (next = 3; next < argc && std::string(argv[next]) != "--"; ++next)
+        next = 3;
+    }
+    if (argc > next + 1 && std::string(argv[next]) == "--reference") {
+        goal = std::atof(argv[next + 1]);
+        for (next += 2; next < argc && std::string(argv[next]) != "--"; ++next)
             reference.push_back(argv[next]);
         ++next;
         referenceName = "reference";
-    } else if (argc > 1) {
+    } else if (argc > next) {
         reference.push_back(argv[next++]);
     }
     if (argc - next < 3 || reference.empty()) {
         std::fprintf(stderr,
-                     "usage: %s FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]\n"
+                     "usage: %s [--goal G] FLOOR_PROBE RUNS LABEL COMMAND [ARGUMENTS...]\n"
                      "       %s --reference GOAL COMMAND [ARGUMENTS...] -- RUNS LABEL COMMAND [ARGUMENTS...]\n",
                      argv[0], argv[0]);
         return 2;

@@ -35,17 +35,17 @@ floor_size=$(./bench/floor_probe | grep "first paint")
 ./bench/startup_bench ./bench/floor_probe 21 "start-up to first paint" ./bench/startup_probe
 
 echo "== the protocol of K20 from the command line, no window"
-./bench/startup_bench ./bench/floor_probe 21 "bfs-tutor --protocol complete-20.txt" \
+./bench/startup_bench --goal 0.3 ./bench/floor_probe 21 "bfs-tutor --protocol complete-20.txt" \
     ./bfs-tutor --protocol "$root/examples/complete-20.txt"
 
-echo "== the worksheet of K20 from all 20 sources, no window (goal: 3 times the floor)"
+echo "== the worksheet of K20 from all 20 sources, no window"
 sheet=$(mktemp -d)
 trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$sheet"' EXIT
-./bench/startup_bench ./bench/floor_probe 11 "bfs-tutor --worksheet (K20, 20 sources)" \
+./bench/startup_bench --goal 2 ./bench/floor_probe 11 "bfs-tutor --worksheet (K20, 20 sources)" \
     ./bfs-tutor --worksheet "$sheet/k20.pdf" "$root/examples/complete-20.txt" \
     --sources 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20
 
-echo "== a class set of 30 graphs of 10 vertices against one worksheet of such a graph, no window (goal: 10 times)"
+echo "== a class set of 30 graphs of 10 vertices against one worksheet of such a graph, no window"
 # A set is never written into a folder that holds files: each run removes the last one's.
 set_of_30() { rm -rf "$sheet/set"; exec ./bfs-tutor --worksheet-set "$sheet/set" 10,30,1..30; }
 export -f set_of_30

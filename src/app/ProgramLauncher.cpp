@@ -6,8 +6,9 @@
 
 int LaunchProgram(int argc, char* argv[], const char* windowModule)
 {
-    const ProgramRequest request = ReadProgramRequest(argc, argv);
-    if (AnswersOnTheTerminal(request.line))
-        return RunWithoutWindow(argc, argv, request.language);
-    return RunWindowModule(argc, argv, windowModule);
+    // The module reads the settings itself: they are read here only for
+    // the language of an answer on the terminal.
+    if (!AnswersOnTheTerminal(ReadCommandLine(argc, argv)))
+        return RunWindowModule(argc, argv, windowModule);
+    return RunWithoutWindow(argc, argv, ReadProgramRequest(argc, argv).language);
 }

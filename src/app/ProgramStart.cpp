@@ -4,12 +4,17 @@
 #include "Page.h"
 #include "Platform.h"
 
-ProgramRequest ReadProgramRequest(int argc, char* argv[])
+CommandLine ReadCommandLine(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("bfs-tutor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BFS_TUTOR_VERSION));
+    return CommandLineWords::parse(Platform::Arguments(argc, argv), Platform::RawArguments(argc, argv));
+}
+
+ProgramRequest ReadProgramRequest(int argc, char* argv[])
+{
     ProgramRequest request;
-    request.line = CommandLineWords::parse(Platform::Arguments(argc, argv), Platform::RawArguments(argc, argv));
+    request.line = ReadCommandLine(argc, argv);
     const QString settingsPath = SettingsFilePath();
     Page::RestoreKeptFile(settingsPath);
     request.settingsFile = InspectSettingsFile(settingsPath);

@@ -13,6 +13,8 @@ struct ProgramRequest {
     QString language;
 };
 ProgramRequest ReadProgramRequest(int argc, char* argv[]);
+// The command line alone.
+CommandLine ReadCommandLine(int argc, char* argv[]);
 
 // Whether the answer goes to the terminal and needs Qt Core alone: a usage
 // error, --help, --version or --protocol.

@@ -205,7 +205,7 @@ void CheckCanSaveFolder(const fs::path& path)
     if (error == std::errc::filename_too_long)
         throw SystemIoError(ENAMETOOLONG, shown, FileAction::Create);
     if (fs::exists(status) && !fs::is_directory(status))
-        throw IoError(AccessDenied, QT_TRANSLATE_NOOP("IoError", "\"%1\" — это файл, а не папка"), {shown});
+        throw IoError(AccessDenied, QT_TRANSLATE_NOOP("IoError", "\"%1\" уже есть, и это не папка"), {shown});
     std::error_code unreadable;
     const bool holdsFiles = fs::is_directory(status) && !fs::is_empty(folder, unreadable);
     if (unreadable)

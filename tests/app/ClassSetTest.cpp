@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSetCase{"folder_with_a_file", {"--worksheet-set", "SET", "5,30,1..3"}, RefusedSetCase::FolderWithAFile,
                        5, "не пуста"},
         RefusedSetCase{"a_file", {"--worksheet-set", "SET", "5,30,1..3"}, RefusedSetCase::File, 5,
-                       "это файл, а не папка"},
+                       "уже есть, и это не папка"},
         RefusedSetCase{"missing_parent", {"--worksheet-set", "SET/inner", "5,30,1..3"}, RefusedSetCase::Missing, 3,
                        "не найдена"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -250,7 +250,15 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    TwoSheets, AccessDenied, "не пуста"},
         FolderCase{"regular_file", [](const TempFolder& f) { return f.write("set", "keep"); }, TwoSheets, AccessDenied,
-                   "это файл, а не папка"},
+                   "уже есть, и это не папка"},
+        // (Where no pipe can be made, a file stands in for it.)
+        FolderCase{"named_pipe",
+                   [](const TempFolder& f) {
+                       if (!MakeFifo((f.path() / "set").string().c_str()))
+                           f.write("set", "keep");
+                       return f.path() / "set";
+                   },
+                   TwoSheets, AccessDenied, "уже есть, и это не папка"},
         FolderCase{"missing_parent", [](const TempFolder& f) { return f.path() / "gone" / "set"; }, TwoSheets,
                    PathNotFound, "не найдена"},
         // The second file cannot be made: the first, already written, goes too.

@@ -677,8 +677,8 @@ Graph diameter: %1</translation>
         <translation>this build of the program does not write animations</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; — это файл, а не папка</source>
-        <translation>&quot;%1&quot; is a file, not a folder</translation>
+        <source>&quot;%1&quot; уже есть, и это не папка</source>
+        <translation>&quot;%1&quot; already exists and is not a folder</translation>
     </message>
     <message>
         <source>папка &quot;%1&quot; не пуста: набор записывается в новую или пустую папку, чтобы не смешаться с другими файлами</source>
