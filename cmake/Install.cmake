@@ -6,9 +6,9 @@ include(GNUInstallDirs)
 set(APP_ID io.github.bfstutor.BfsTutor)
 
 install(TARGETS bfs-tutor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Where the program looks for its window: ../lib/bfs-tutor from its folder.
+# Where the program looks for its window (see src/app).
 if(BFS_TUTOR_WINDOW_MODULE)
-    install(TARGETS bfs-tutor-window LIBRARY DESTINATION lib/bfs-tutor)
+    install(TARGETS bfs-tutor-window LIBRARY DESTINATION ${WINDOW_MODULE_DIR})
 endif()
 install(FILES ${EXAMPLE_GRAPHS} DESTINATION ${CMAKE_INSTALL_DATADIR}/bfs-tutor/examples)
 install(FILES data/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -19,8 +19,6 @@ expected=(
     share/doc/bfs-tutor/copyright
     share/doc/bfs-tutor/changelog.Debian.gz
 )
-# Built on Linux unless configured off: the window, loaded when it is needed.
-[[ -e $build/bfs-tutor-window.so ]] && expected+=(lib/bfs-tutor/bfs-tutor-window.so)
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -36,6 +34,12 @@ check() { # description, command...
 for file in "${expected[@]}"; do
     check "installed $file" test -s "$prefix/$file"
 done
+# Built on Linux unless configured off: the window, loaded when it is needed,
+# in the library folder's bfs-tutor (never where ldconfig looks).
+if [[ -e $build/bfs-tutor-window.so ]]; then
+    check "installed the window module in a folder of its own" bash -c \
+        "find '$prefix/lib' -path '*/bfs-tutor/bfs-tutor-window.so' | grep -q ."
+fi
 desktop="$prefix/share/applications/$id.desktop"
 check "the desktop entry starts bfs-tutor with a file" grep -qx 'Exec=bfs-tutor %f' "$desktop"
 check "the desktop entry claims no file types" bash -c "! grep -q '^MimeType=' '$desktop'"

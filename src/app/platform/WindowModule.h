@@ -6,6 +6,7 @@
 //
 // Runs the module's entry, bfs_tutor_run(argc, argv), and returns its exit
 // status. The module is looked for beside the program (a build folder) and
-// in ../lib/bfs-tutor/ from it (an installed tree); when it cannot be
-// loaded, says why on standard error and returns 1.
+// where it is installed (../lib/bfs-tutor, or ../lib/<arch>/bfs-tutor under
+// /usr, from the program's folder); when it cannot be loaded, says why on
+// standard error and returns 1.
 int RunWindowModule(int argc, char* argv[], const char* moduleFile);

@@ -23,7 +23,7 @@ int RunWindowModule(int argc, char* argv[], const char* moduleFile)
 {
     const fs::path folder = ProgramFolder();
     std::string failure;
-    for (const fs::path& module : {folder / moduleFile, folder / ".." / "lib" / "bfs-tutor" / moduleFile}) {
+    for (const fs::path& module : {folder / moduleFile, folder / BFS_TUTOR_MODULE_DIR / moduleFile}) {
         if (!fs::exists(module))
             continue;
         void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -38,7 +38,7 @@ int RunWindowModule(int argc, char* argv[], const char* moduleFile)
         break;
     }
     if (failure.empty())
-        failure = std::string(moduleFile) + " is neither beside the program nor in ../lib/bfs-tutor/";
+        failure = std::string(moduleFile) + " is neither beside the program nor in " BFS_TUTOR_MODULE_DIR;
     std::fprintf(stderr, "Окно программы не загружено: %s.\nThe program's window could not be loaded: %s.\n",
                  failure.c_str(), failure.c_str());
     return 1;
