@@ -69,7 +69,7 @@ protected:
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget& window)>& beforeEventLoop)
 {
     Page::Mark("bfs-tutor-main"); // in a browser: where the page's start-up is spent
-    const ProgramRequest request = ReadProgramRequest(argc, argv);
+    const ProgramRequest request = ReadProgramRequest(ReadCommandLine(argc, argv));
     const CommandLine& line = request.line;
     const SettingsFile& settingsFile = request.settingsFile;
     const StoredSettings& stored = request.stored;

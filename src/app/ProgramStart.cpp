@@ -4,6 +4,8 @@
 #include "Page.h"
 #include "Platform.h"
 
+#include <utility>
+
 CommandLine ReadCommandLine(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("bfs-tutor"));
@@ -11,10 +13,10 @@ CommandLine ReadCommandLine(int argc, char* argv[])
     return CommandLineWords::parse(Platform::Arguments(argc, argv), Platform::RawArguments(argc, argv));
 }
 
-ProgramRequest ReadProgramRequest(int argc, char* argv[])
+ProgramRequest ReadProgramRequest(CommandLine line)
 {
     ProgramRequest request;
-    request.line = ReadCommandLine(argc, argv);
+    request.line = std::move(line);
     const QString settingsPath = SettingsFilePath();
     Page::RestoreKeptFile(settingsPath);
     request.settingsFile = InspectSettingsFile(settingsPath);

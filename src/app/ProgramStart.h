@@ -12,8 +12,8 @@ struct ProgramRequest {
     StoredSettings stored;
     QString language;
 };
-ProgramRequest ReadProgramRequest(int argc, char* argv[]);
-// The command line alone.
+ProgramRequest ReadProgramRequest(CommandLine line);
+// The command line, before any application exists (its words are Russian).
 CommandLine ReadCommandLine(int argc, char* argv[]);
 
 // Whether the answer goes to the terminal and needs Qt Core alone: a usage
